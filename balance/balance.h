@@ -1,0 +1,21 @@
+// Heat balance of the steam generator: the driver and its four steps.
+#pragma once
+
+#include <cstdint>
+
+namespace orvanta {
+
+// The calculation driver: options first, then the real inputs, then the
+// results, which are the calculation case's own fields. Writes only the
+// results its path computes.
+void CALC_SG(char CoolantCode, char EvaporatorKind, char SuperheaterFlag, char ReheaterFlag,
+             char FlowEk, char FlowIs, char FlowPe, char FlowPp, std::int32_t SectionSet,
+             std::int32_t ReheaterPlacement, std::int32_t SuperheaterPlacement, std::int32_t Kz,
+             double D, double Dpp, double Apr, double pRT, double Tpw, double Tpar, double pTN,
+             double TtnB, double TtnE, double Ppp, double XppB, double TppB, double TppE,
+             double& Gtn, double& Gek, double& Gis, double& Gpe, double& Gpp, double& Qpg,
+             double& Qek, double& Qis, double& Qpe, double& Qpp, double& TtnIsE, double& TtnPeE,
+             double& TtnPPe, double& dtEk, double& dtIs, double& dtPe, double& dtPp,
+             double& dtminIs, double& Tz);
+
+}  // namespace orvanta

@@ -1,0 +1,7 @@
+#include "cli/commands.h"
+
+namespace orvanta::cli {
+
+void AddCaseCommands(CLI::App&, int&) {}
+
+}  // namespace orvanta::cli

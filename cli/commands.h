@@ -1,0 +1,14 @@
+// The subcommands of orvanta-calc. Each adds itself to the application; its
+// callback leaves the process exit code in exitCode (0 done, 1 calculation
+// failure, 2 usage error).
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace orvanta::cli {
+
+void AddWaterCommand(CLI::App& app, int& exitCode);    // water ts|hsw|hsp|h|t|region|regionph
+void AddCoolantCommand(CLI::App& app, int& exitCode);  // coolant cp|prop
+void AddCaseCommands(CLI::App& app, int& exitCode);    // case, sweep
+
+}  // namespace orvanta::cli

@@ -1,0 +1,23 @@
+// orvanta-calc: the heat-balance routines from the command line.
+#include <iostream>
+
+#include "cli/commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Orvanta steam-generator calculator"};
+    app.name("orvanta-calc");
+    app.require_subcommand(1);
+    int exitCode = 0;
+    orvanta::cli::AddWaterCommand(app, exitCode);
+    orvanta::cli::AddCoolantCommand(app, exitCode);
+    orvanta::cli::AddCaseCommands(app, exitCode);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return 2;
+    }
+    return exitCode;
+}

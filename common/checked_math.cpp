@@ -1,0 +1,7 @@
+#include "checked_math.h"
+
+namespace orvanta {
+
+void RaiseArithmeticFault(ArithmeticFaultKind kind) { throw ArithmeticFault(kind); }
+
+}  // namespace orvanta
