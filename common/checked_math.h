@@ -22,6 +22,14 @@ inline double CheckFinite(double x) {
     return x;
 }
 
+// For a sum of finite products: a non-finite total can only come from a product
+// that overflowed (an infinity, or the NaN of two opposite ones).
+inline double CheckSum(double x) {
+    if (!std::isfinite(x)) [[unlikely]]
+        RaiseArithmeticFault(ArithmeticFaultKind::Overflow);
+    return x;
+}
+
 inline double Div(double a, double b) {
     if (b == 0.0) [[unlikely]]
         RaiseArithmeticFault(a == 0.0 || std::isnan(a) ? ArithmeticFaultKind::InvalidOperation

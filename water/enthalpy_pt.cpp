@@ -1,0 +1,84 @@
+// Enthalpy from pressure and temperature: the single-region formulas of IF97
+// regions 1, 2 and 5, the saturated enthalpies, and H_PT over all regions.
+#include "common/checked_math.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "water/power_table.h"
+#include "water/water.h"
+
+namespace orvanta {
+
+using if97::Term;
+using if97::Term1;
+
+double HW_PT(double p, double t) {
+    if (!(TS_P(p) + 0.0001 >= t)) throw CalculationError("УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (HW_PT)");
+    const double T = t + 273.15;
+    const double pi = p / 16.53;
+    const double tau = Div(1386.0, T);
+    const ORVANTA_POWERS_FOR(if97::kRegion1, &Term::I, 0) a(7.1 - pi);
+    const ORVANTA_POWERS_FOR(if97::kRegion1, &Term::J, -1) b(tau - 1.222);
+    double S = 0.0;
+    for (const Term& x : if97::kRegion1) S += x.n * a(x.I) * x.J * b(x.J - 1);
+    return CheckSum(T * R_WATER * tau * S);
+}
+
+double HP_PT(double p, double t) {
+    const double T = t + 273.15;
+    const double pi = p / 1.0;
+    const double tau = Div(540.0, T);
+    const ORVANTA_POWERS_FOR(if97::kRegion2Ideal, &Term1::J, -1) ideal(tau);
+    double S0 = 0.0;
+    for (const Term1& x : if97::kRegion2Ideal) S0 += x.J * x.n * ideal(x.J - 1);
+    const ORVANTA_POWERS_FOR(if97::kRegion2Residual, &Term::I, 0) a(pi);
+    const ORVANTA_POWERS_FOR(if97::kRegion2Residual, &Term::J, -1) b(tau - 0.5);
+    double Sr = 0.0;
+    for (const Term& x : if97::kRegion2Residual) Sr += x.n * a(x.I) * x.J * b(x.J - 1);
+    return CheckSum(T * R_WATER * tau * (Sr + S0));
+}
+
+double H5_PT(double p, double t) {
+    const double T = t + 273.15;
+    const double pi = p / 1.0;
+    const double tau = Div(1000.0, T);
+    const ORVANTA_POWERS_FOR(if97::kRegion5Ideal, &Term1::J, -1) ideal(tau);
+    double S0 = 0.0;
+    for (const Term1& x : if97::kRegion5Ideal) S0 += x.J * x.n * ideal(x.J - 1);
+    const ORVANTA_POWERS_FOR(if97::kRegion5Residual, &Term::I, 0) a(pi);
+    const ORVANTA_POWERS_FOR(if97::kRegion5Residual, &Term::J, -1) b(tau);
+    double Sr = 0.0;
+    for (const Term& x : if97::kRegion5Residual) Sr += x.n * a(x.I) * x.J * b(x.J - 1);
+    return CheckSum(T * R_WATER * tau * (Sr + S0));
+}
+
+double HSW_P(double p) {
+    if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSW_P)");
+    const double ts = TS_P(p);
+    return ts > 350 ? HKR_PT(p, ts, kLiquidSide) : HW_PT(p, ts);
+}
+
+double HSP_P(double p) {
+    if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSP_P)");
+    const double ts = TS_P(p);
+    return ts > 350 ? HKR_PT(p, ts, kVapourSide) : HP_PT(p, ts);
+}
+
+double H_PT(double p, double t) {
+    RegionCode code = kRegionOutOfRange;  // stays so where no rule claims the state
+    RegionName name;
+    REG_PT(p, t, code, name);
+    switch (code) {
+        case kRegionLiquid: return HW_PT(p, t);
+        case kRegionSteam: return HP_PT(p, t);
+        case kRegionNearCritical:
+        case kRegionNearCriticalLiquid: return HKR_PT(p, t, kLiquidSide);
+        case kRegionNearCriticalVapour: return HKR_PT(p, t, kVapourSide);
+        case kRegionSaturation: throw CalculationError("Вы попали на линию насыщения (h_pt)");
+        case kRegionHighTemperature: return H5_PT(p, t);
+        default:
+            throw CalculationError("H_PT: no region of state for p = " + FormatShortest(p) +
+                                   " MPa, t = " + FormatShortest(t) + " °C");
+    }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,77 @@
+// Region of state from pressure and enthalpy. Region 1 ends at h' below
+// 16.5292 MPa and at h(p, 350 °C) above; region 3 runs from there to the B23
+// line; region 2 is split into 2a, 2b, 2c by 4 MPa and the B2bc line. Region 5
+// has no backward equation, so high enthalpies go to region 2.
+#include "common/errors.h"
+#include "water/region_names.h"
+#include "water/water.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr double kP13 = 16.5292;  // MPa, where region 3 starts
+constexpr double kP2ab = 4.0;     // MPa, between subregions 2a and 2b
+constexpr double kP2bc = 6.5467;  // MPa, where the B2bc line starts
+
+bool OutOfRange(double p, double h) {
+    return p > 100.00000000001 || p < 0.000999999999 || h < -0.0000000000001 ||
+           h > 4642.8000000001;
+}
+
+}  // namespace
+
+void REG_PH(double p, double h, RegionCode& code, RegionName& name) {
+    if (OutOfRange(p, h)) throw CalculationError("ЗАДАННЫЕ P И H ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
+    const double h350 = H_PT(p, 350);
+    double hs2 = 0.0;  // h" and h' exist only below PKR; no rule reads them above
+    double hs1 = 0.0;
+    if (p < PKR) {
+        hs2 = HSP_P(p);
+        hs1 = HSW_P(p);
+    }
+
+    // Each rule that holds writes its code; a later rule overrides an earlier one.
+    if (p < PKR && hs1 < h && h < hs2) {
+        code = kRegionWetSteam;
+        name = region_names::kWetSteam;
+    }
+    if ((p <= kP13 && h <= hs1) || (p > kP13 && h <= h350)) {
+        code = kRegionLiquid;
+        name = region_names::kLiquid;
+    }
+    if (p <= kP2ab && h >= HSP_P(p)) {
+        code = kRegionSteam2a;
+        name = region_names::kSteam2a;
+    }
+    if (kP2ab < p && p <= kP2bc && h >= HSP_P(p)) {
+        code = kRegionSteam2b;
+        name = region_names::kSteam2b;
+    }
+    if (kP2bc < p && p <= PB2C_H(h) && h > HB2C_P(p)) {
+        code = kRegionSteam2b;
+        name = region_names::kSteam2b;
+    }
+    if (PB2C_H(h) < p && p <= kP13 && h > hs2) {
+        code = kRegionSteam2c;
+        name = region_names::kSteam2c;
+    }
+    if (p > kP13 && h <= HB2C_P(p)) {
+        const double tB = TB23_P(p) - 273.15;
+        const double hB = H_PT(p, tB);
+        if (h > hB) {
+            code = kRegionSteam2c;
+            name = region_names::kSteam2c;
+        }
+        if (h350 < h && h <= hB) {
+            code = kRegionNearCritical;
+            name = region_names::kNearCritical;
+        }
+    }
+    if (p < PKR && (h == hs2 || h == hs1)) {
+        code = kRegionSaturation;
+        name = region_names::kSaturation;
+    }
+}
+
+}  // namespace orvanta

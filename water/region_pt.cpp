@@ -1,0 +1,68 @@
+// Region of state from pressure and temperature. The boundaries are the
+// program's own simplification of IF97: regions 1 and 3 meet at the fixed
+// 16.5292 MPa and 623.15 K, region 2 ends at 800 °C, region 5 is taken only up
+// to 10 MPa, and region 3 below PKR is split at TS_P into a liquid side (31) and
+// a vapour side (32) for the density search.
+#include "water/region_names.h"
+#include "water/water.h"
+#include "common/errors.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr double kP13 = 16.5292;  // MPa, where region 3 starts
+constexpr double kT13 = 623.15;   // K, between regions 1 and 3
+constexpr double kT25 = 1073.15;  // K, end of region 2
+constexpr double kT5 = 1273.15;   // K, end of region 5
+
+bool OutOfRange(double p, double t) {
+    return p > 100.00000000001 || p <= 0 || t > 1000 || t < -0.000000001 ||
+           (p > 10 && t > 800.000000000001);
+}
+
+}  // namespace
+
+void REG_PT(double p, double t, RegionCode& code, RegionName& name) {
+    if (OutOfRange(p, t)) throw CalculationError("ЗАДАННЫЕ P И T ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
+    const double ts = TS_P(p);
+    const double T = t + 273.15;
+
+    // Each rule that holds writes its code; a later rule overrides an earlier one.
+    if (t < ts && T <= kT13) {
+        code = kRegionLiquid;
+        name = region_names::kLiquid;
+    }
+    if (t > ts && T <= kT25 && p < kP13) {
+        code = kRegionSteam;
+        name = region_names::kSteam;
+    }
+    if (p >= kP13 && kT13 < T && T <= kT25) {
+        const double pB = PB23_T(T);
+        const double TB = TB23_P(p);
+        if (p <= pB && T >= TB) {
+            code = kRegionSteam;
+            name = region_names::kSteam;
+        }
+        if (p > pB && T < TB) {
+            if (p > PKR) {
+                code = kRegionNearCritical;
+                name = region_names::kNearCritical;
+            } else if (t < ts) {
+                code = kRegionNearCriticalLiquid;
+            } else if (t > ts) {
+                code = kRegionNearCriticalVapour;
+            }
+        }
+    }
+    if (t == ts) {
+        code = kRegionSaturation;
+        name = region_names::kSaturation;
+    }
+    if (kT25 < T && T <= kT5 && p <= 10) {
+        code = kRegionHighTemperature;
+        name = region_names::kHighTemperature;
+    }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,82 @@
+// Temperature from pressure and enthalpy: T_PH over all regions, and T_PH3,
+// which inverts H_PT in region 3 (and beside the saturation line up to PKR) by
+// interpolating in enthalpy between two points.
+#include <cmath>
+
+#include "common/checked_math.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "water/water.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr int kIterationLimit = 20000;
+constexpr double kTolerance = 0.00001;
+
+struct Point {
+    double t;
+    double h;
+};
+
+double Interpolate(const Point& L, const Point& R, double h) {
+    return L.t + Div((R.t - L.t) * (h - L.h), R.h - L.h);
+}
+
+[[noreturn]] void NotConverging() { throw CalculationError("Функция T_PH3 не сходится"); }
+
+}  // namespace
+
+double T_PH3(double p, double h) {
+    const double tB = TB23_P(p) - 273.15;
+    Point L{350, H_PT(p, 350)};
+    Point R{tB, H_PT(p, tB)};
+
+    if (p > PKR) {
+        // A point at or below the target replaces the upper one: a secant walk.
+        for (int k = 1;; ++k) {
+            const double t = Interpolate(L, R, h);
+            const double hx = H_PT(p, t);
+            const double r = Div(h - hx, h);
+            (r >= 0 ? R : L) = Point{t, hx};
+            if (k > kIterationLimit) NotConverging();
+            if (std::fabs(r) < kTolerance) return t;
+        }
+    }
+
+    const double hs1 = HSW_P(p);
+    const double hs2 = HSP_P(p);
+    if (h < hs1) R = Point{TS_P(p), hs1};
+    if (h > hs2) L = Point{TS_P(p), hs2};
+    if (hs1 < h && h < hs2) return TS_P(p);
+    // Regula falsi on a true bracket.
+    for (int k = 1;; ++k) {
+        const double t = Interpolate(L, R, h);
+        const double hx = H_PT(p, t);
+        const double r = std::fabs(Div(h - hx, h));
+        (hx >= h ? R : L) = Point{t, hx};
+        if (k > kIterationLimit) NotConverging();
+        if (r < kTolerance) return t;
+    }
+}
+
+double T_PH(double p, double h) {
+    RegionCode code = kRegionOutOfRange;  // stays so where no rule claims the state
+    RegionName name;
+    REG_PH(p, h, code, name);
+    switch (code) {
+        case kRegionWetSteam: return TS_P(p);
+        case kRegionLiquid: return TW_PH(p, h);
+        case kRegionSteam2a: return TP2A_PH(p, h);
+        case kRegionSteam2b: return TP2B_PH(p, h);
+        case kRegionSteam2c: return TP2C_PH(p, h);
+        case kRegionNearCritical: return T_PH3(p, h);
+        case kRegionSaturation: throw CalculationError("ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (T_PH)");
+        default:
+            throw CalculationError("T_PH: no region of state for p = " + FormatShortest(p) +
+                                   " MPa, h = " + FormatShortest(h) + " kJ/kg");
+    }
+}
+
+}  // namespace orvanta
