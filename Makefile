@@ -1,0 +1,38 @@
+# The two commands for a fresh machine: `make run` and `make test`.
+# Each installs the missing Debian packages first (scripts/install-deps).
+
+JOBS ?= 2
+GENERATOR := -G Ninja
+
+.PHONY: deps test run bench calc clean
+
+deps:
+	@bash scripts/install-deps
+
+# Every test, in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+test: deps
+	cmake -S . -B build/test $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_SANITIZE=ON -DORVANTA_BENCHMARKS=OFF
+	cmake --build build/test -j $(JOBS)
+	ctest --test-dir build/test --output-on-failure -j $(JOBS)
+
+.PHONY: build-release
+build-release: deps
+	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS)
+
+# Builds Release and starts the window (from here, where FILE/ is).
+run: build-release
+	./build/release/app/orvanta
+
+# A short demonstration of the command-line calculator.
+calc: build-release
+	./build/release/cli/orvanta-calc water ts 0.1
+	./build/release/cli/orvanta-calc water h 14 490
+	./build/release/cli/orvanta-calc water t 25 2000
+	./build/release/cli/orvanta-calc water region 20 370
+
+bench: build-release
+	./build/release/bench/water_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+clean:
+	rm -rf build

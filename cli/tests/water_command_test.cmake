@@ -1,0 +1,44 @@
+# End to end: orvanta-calc water, single and batch forms, exit codes.
+# Run as: cmake -DCALC=path/to/orvanta-calc -P water_command_test.cmake
+
+function(expect_run)
+  cmake_parse_arguments(R "" "INPUT;STDOUT;STDERR;CODE" "ARGS" ${ARGN})
+  set(input_option)
+  if(DEFINED R_INPUT)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/water_command_input.txt "${R_INPUT}")
+    set(input_option INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/water_command_input.txt)
+  endif()
+  execute_process(COMMAND ${CALC} ${R_ARGS} ${input_option}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  if(NOT code STREQUAL R_CODE)
+    message(SEND_ERROR "orvanta-calc ${R_ARGS}: exit ${code}, expected ${R_CODE}\n${out}${err}")
+  endif()
+  if(DEFINED R_STDOUT AND NOT out STREQUAL R_STDOUT)
+    message(SEND_ERROR "orvanta-calc ${R_ARGS}: stdout\n[${out}]\nexpected\n[${R_STDOUT}]")
+  endif()
+  if(DEFINED R_STDERR AND NOT err MATCHES "${R_STDERR}")
+    message(SEND_ERROR "orvanta-calc ${R_ARGS}: stderr\n[${err}]\ndoes not match [${R_STDERR}]")
+  endif()
+endfunction()
+
+# One value, the shortest text that reads back to the same double.
+expect_run(ARGS water ts 0.1 CODE 0 STDOUT "99.60591861133764\n")
+expect_run(ARGS water h 0.1 50 CODE 0 STDOUT "209.41179856705733\n")
+expect_run(ARGS water region 25 360 CODE 0 STDOUT "3  ОКОЛОКРИТИЧЕСКАЯ (область 3)\n")
+expect_run(ARGS water region 20 360 CODE 0 STDOUT "31\n")
+expect_run(ARGS water regionph 40 2700 CODE 0 STDOUT "23  ПЕРЕГРЕТЫЙ ПАР (подобласть 2с)\n")
+
+# A diagnostic stop: its text on stderr, exit 1.
+expect_run(ARGS water hsw 22.1 CODE 1
+           STDERR "^error: При данном давлении нет состояния насыщения \\(HSW_P\\)\n$")
+expect_run(ARGS water ts 0 CODE 1 STDERR "^error: Invalid floating point operation\n$")
+
+# Usage errors: exit 2 with the usage.
+expect_run(ARGS water h 1 CODE 2 STDERR "usage: orvanta-calc water h P T")
+expect_run(ARGS water h 1 abc CODE 2 STDERR "not a number: 'abc'")
+expect_run(ARGS water nosuch 1 CODE 2)
+
+# Batch: one line out per line in, errors in place, exit 0.
+expect_run(ARGS water t - CODE 0
+           INPUT "3 500\n0.0009 1000\n\n1 x\n0.1 1000\n"
+           STDOUT "118.64850876242565\nerror: ЗАДАННЫЕ P И H ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:\nerror: expected 2 numbers\nerror: not a number: 'x'\n99.60591861133764\n")

@@ -1,0 +1,76 @@
+// orvanta-calc water: every water and steam routine the heat balance uses.
+#include <string>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli/commands.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "water/water.h"
+
+namespace orvanta::cli {
+
+namespace {
+
+struct WaterRoutine {
+    const char* name;
+    const char* arguments;
+    const char* description;
+    NumberCommand run;
+};
+
+std::string RegionLine(RegionCode code, const RegionName& name, const char* routine) {
+    if (code == kRegionOutOfRange)
+        throw CalculationError(std::string(routine) + ": no region claims this state");
+    return name.empty() ? std::to_string(code) : std::to_string(code) + " " + name;
+}
+
+std::vector<WaterRoutine> Routines() {
+    using V = const std::vector<double>&;
+    return {
+        {"ts", "P", "saturation temperature TS_P, °C",
+         [](V x) { return FormatShortest(TS_P(x[0])); }},
+        {"hsw", "P", "saturated water enthalpy HSW_P, kJ/kg",
+         [](V x) { return FormatShortest(HSW_P(x[0])); }},
+        {"hsp", "P", "saturated steam enthalpy HSP_P, kJ/kg",
+         [](V x) { return FormatShortest(HSP_P(x[0])); }},
+        {"h", "P T", "enthalpy H_PT, kJ/kg", [](V x) { return FormatShortest(H_PT(x[0], x[1])); }},
+        {"t", "P H", "temperature T_PH, °C", [](V x) { return FormatShortest(T_PH(x[0], x[1])); }},
+        {"region", "P T", "region of state REG_PT: CODE NAME",
+         [](V x) {
+             RegionCode code = kRegionOutOfRange;
+             RegionName name;
+             REG_PT(x[0], x[1], code, name);
+             return RegionLine(code, name, "REG_PT");
+         }},
+        {"regionph", "P H", "region of state REG_PH: CODE NAME",
+         [](V x) {
+             RegionCode code = kRegionOutOfRange;
+             RegionName name;
+             REG_PH(x[0], x[1], code, name);
+             return RegionLine(code, name, "REG_PH");
+         }},
+    };
+}
+
+}  // namespace
+
+void AddWaterCommand(CLI::App& app, int& exitCode) {
+    CLI::App* water = app.add_subcommand("water", "Water and steam (IAPWS-IF97); MPa, °C, kJ/kg");
+    water->require_subcommand(1);
+    for (WaterRoutine& routine : Routines()) {
+        CLI::App* sub = water->add_subcommand(routine.name, routine.description);
+        auto arguments = std::make_shared<std::vector<std::string>>();
+        sub->add_option("numbers", *arguments, std::string(routine.arguments) + ", or - to read them from each input line")
+            ->required()
+            ->allow_extra_args();
+        const std::string usage = std::string("orvanta-calc water ") + routine.name + " " +
+                                  routine.arguments + "  |  orvanta-calc water " + routine.name + " -";
+        const std::size_t count = routine.arguments[1] == '\0' ? 1 : 2;
+        sub->callback([arguments, count, run = routine.run, usage, &exitCode] {
+            exitCode = RunNumberCommand(*arguments, count, run, usage);
+        });
+    }
+}
+
+}  // namespace orvanta::cli

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "water/tests/expect_error.h"
+#include "water/water.h"
+
+namespace orvanta {
+namespace {
+
+// IF97 verification values of the backward equations, θ in K.
+TEST(BackwardEquations, VerificationValues) {
+    struct Case {
+        double (*f)(double, double);
+        double p, h, theta;
+    } cases[] = {
+        {TW_PH, 3, 500, 391.798509},     {TW_PH, 80, 500, 378.108626},
+        {TW_PH, 80, 1500, 611.041229},   {TP2A_PH, 0.001, 3000, 534.433241},
+        {TP2A_PH, 3, 4000, 1010.77577},  {TP2B_PH, 5, 3500, 801.299102},
+        {TP2C_PH, 40, 2700, 743.056411}, {TP2C_PH, 60, 3200, 882.756860},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.f(c.p, c.h) + 273.15, c.theta, 1e-5) << c.p << ", " << c.h;
+}
+
+TEST(B2bcBoundary, BothWays) {
+    EXPECT_NEAR(PB2C_H(3516.004323), 100, 1e-7);
+    EXPECT_NEAR(HB2C_P(100), 3516.004323, 1e-6);
+}
+
+RegionCode CodePH(double p, double h) {
+    RegionCode code = -999;
+    RegionName name;
+    REG_PH(p, h, code, name);
+    return code;
+}
+
+TEST(TemperaturePH, EveryRegion) {
+    struct Case {
+        double p, h;
+        RegionCode code;
+        double t, tolerance;
+    } cases[] = {
+        {0.1, 1000, kRegionWetSteam, 99.6059, 1e-4},
+        {3, 500, kRegionLiquid, 118.6485, 1e-4},
+        {3, 3000, kRegionSteam2a, 302.2234, 1e-4},
+        {5, 3500, kRegionSteam2b, 528.1491, 1e-4},
+        {40, 2700, kRegionSteam2c, 469.906, 1e-3},  // above H_PT(40, tB) = 2607.24
+        {25, 2000, kRegionNearCritical, 382.19, 1e-2},
+        {20, 2000, kRegionNearCritical, 365.7459, 1e-4},  // wet, yet coded 3: returns TS_P
+        {22.064, 2087.0, kRegionNearCritical, 373.946, 1e-3},
+        {0.001, 4642.8, kRegionSteam2a, 999.90, 1e-2},  // the 2a equation beyond 800 °C
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CodePH(c.p, c.h), c.code) << c.p << ", " << c.h;
+        EXPECT_NEAR(T_PH(c.p, c.h), c.t, c.tolerance) << c.p << ", " << c.h;
+    }
+}
+
+TEST(TemperaturePH, InvertsEnthalpyInEveryRegion) {
+    struct Case {
+        double p, t;
+    } cases[] = {{1, 100}, {15, 300}, {3, 250}, {10, 500}, {30, 650}, {25, 385}, {30, 370}, {18, 355}};
+    for (const Case& c : cases) EXPECT_NEAR(T_PH(c.p, H_PT(c.p, c.t)), c.t, 0.05) << c.p << ", " << c.t;
+}
+
+TEST(TemperaturePH, NamesOfTheSubregions) {
+    RegionCode code = 0;
+    RegionName name;
+    REG_PH(40, 2700, code, name);
+    EXPECT_EQ(name, " ПЕРЕГРЕТЫЙ ПАР (подобласть 2\u0441)");
+    REG_PH(0.1, 1000, code, name);
+    EXPECT_EQ(name, "  ОБЛАСТЬ ВЛАЖНОГО ПАРА");
+}
+
+TEST(TemperaturePH, Refusals) {
+    const char* range = "ЗАДАННЫЕ P И H ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:";
+    EXPECT_CALC_ERROR(T_PH(0.0009, 1000), range);
+    EXPECT_CALC_ERROR(T_PH(1, 4642.81), range);
+    EXPECT_CALC_ERROR(T_PH(1, -0.001), range);
+    EXPECT_CALC_ERROR(T_PH(100.0001, 1000), range);
+    EXPECT_CALC_ERROR(T_PH(1, HSW_P(1)), "ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (T_PH)");
+    EXPECT_CALC_ERROR(T_PH(1, HSP_P(1)), "ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (T_PH)");
+}
+
+}  // namespace
+}  // namespace orvanta
