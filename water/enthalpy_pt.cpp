@@ -11,8 +11,10 @@ namespace orvanta {
 using if97::Term;
 using if97::Term1;
 
-double HW_PT(double p, double t) {
-    if (!(TS_P(p) + 0.0001 >= t)) throw CalculationError("УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (HW_PT)");
+namespace {
+
+// HW_PT past its guard, for the callers that have just compared t with TS_P(p).
+double Region1Enthalpy(double p, double t) {
     const double T = t + 273.15;
     const double pi = p / 16.53;
     const double tau = Div(1386.0, T);
@@ -21,6 +23,13 @@ double HW_PT(double p, double t) {
     double S = 0.0;
     for (const Term& x : if97::kRegion1) S += x.n * a(x.I) * x.J * b(x.J - 1);
     return CheckSum(T * R_WATER * tau * S);
+}
+
+}  // namespace
+
+double HW_PT(double p, double t) {
+    if (!(TS_P(p) + 0.0001 >= t)) throw CalculationError("УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (HW_PT)");
+    return Region1Enthalpy(p, t);
 }
 
 double HP_PT(double p, double t) {
@@ -54,7 +63,7 @@ double H5_PT(double p, double t) {
 double HSW_P(double p) {
     if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSW_P)");
     const double ts = TS_P(p);
-    return ts > 350 ? HKR_PT(p, ts, kLiquidSide) : HW_PT(p, ts);
+    return ts > 350 ? HKR_PT(p, ts, kLiquidSide) : Region1Enthalpy(p, ts);  // guard holds at ts
 }
 
 double HSP_P(double p) {
@@ -68,7 +77,7 @@ double H_PT(double p, double t) {
     RegionName name;
     REG_PT(p, t, code, name);
     switch (code) {
-        case kRegionLiquid: return HW_PT(p, t);
+        case kRegionLiquid: return Region1Enthalpy(p, t);  // t < TS_P(p): the guard holds
         case kRegionSteam: return HP_PT(p, t);
         case kRegionNearCritical:
         case kRegionNearCriticalLiquid: return HKR_PT(p, t, kLiquidSide);

@@ -18,10 +18,4 @@ double POW_XN(double x, std::int32_t n) {
     CheckFinite(b);
     return n > 0 ? b : if97::Reciprocal(b);
 }
-
-namespace if97 {
-
-double Reciprocal(double b) { return Div(1.0, CheckFinite(b)); }
-
-}  // namespace if97
 }  // namespace orvanta

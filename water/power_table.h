@@ -10,12 +10,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/checked_math.h"
 #include "water/if97_tables.h"
 
 namespace orvanta::if97 {
 
-// 1/b, trapping a zero or a reciprocal too large for a double.
-double Reciprocal(double b);
+// 1/b, trapping a zero, an overflowed power or a reciprocal too large for a double.
+inline double Reciprocal(double b) { return Div(1.0, CheckFinite(b)); }
 
 // Smallest / largest value of an exponent (I or J of each term, plus a shift).
 template <typename T, std::size_t N>
@@ -49,13 +50,12 @@ class PowerTable {
 public:
     explicit PowerTable(double x) {
         constexpr int top = Hi > -Lo ? Hi : -Lo;
-        double b = 1.0;
-        at_[-Lo] = 1.0;
-        for (int k = 1; k <= top; ++k) {
-            b = x * b;
-            if (k <= Hi) at_[k - Lo] = b;
-            if (-k >= Lo && (NegativeMask >> k & 1)) at_[-k - Lo] = Reciprocal(b);
-        }
+        double b[top + 1];
+        b[0] = 1.0;
+        for (int k = 1; k <= top; ++k) b[k] = x * b[k - 1];
+        for (int k = 0; k <= Hi; ++k) at_[k - Lo] = b[k];
+        for (int k = 1; k <= -Lo; ++k)
+            if (NegativeMask >> k & 1) at_[-k - Lo] = Reciprocal(b[k]);
     }
 
     double operator()(int k) const { return at_[k - Lo]; }
