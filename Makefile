@@ -20,9 +20,10 @@ build-release: deps
 	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS)
 
-# Builds Release and starts the window (from here, where FILE/ is).
+# Builds Release and starts the window (from here, where FILE/ is); without
+# the window in the build, the command-line demonstration.
 run: build-release
-	./build/release/app/orvanta
+	@if [ -x build/release/app/orvanta ]; then ./build/release/app/orvanta; else $(MAKE) --no-print-directory calc; fi
 
 # A short demonstration of the command-line calculator.
 calc: build-release
