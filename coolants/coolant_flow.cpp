@@ -1,0 +1,25 @@
+#include "common/checked_math.h"
+#include "coolants/coolant_group.h"
+#include "coolants/coolants.h"
+#include "water/water.h"
+
+namespace orvanta {
+
+void G_TN(char code, double pTN, double TtnB, double TtnE, double Qek, double Qis, double Qpe,
+          double Qpp, double& Gtn) {
+    const CoolantGroup group = GroupOf(code);
+    if (group == CoolantGroup::None) return;
+    const double Q = CheckFinite(Qek + Qis + Qpe + Qpp);
+    if (group == CoolantGroup::HeatCapacity) {
+        const double tm = CheckFinite(TtnB + TtnE) / 2;
+        double cp = 0;
+        CP_TN(code, tm, cp);
+        Gtn = Div(Q, CheckFinite(HeatRetention * cp * CheckFinite(TtnB - TtnE)));
+        return;
+    }
+    const double hB = H_PT(pTN, TtnB);
+    const double hE = H_PT(pTN, TtnE);
+    Gtn = Div(Q, CheckFinite(hB - hE) * HeatRetention);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,19 @@
+#include "coolants/correlation_support.h"
+
+#include <string>
+
+#include "common/errors.h"
+#include "common/format.h"
+
+namespace orvanta {
+
+void RaiseRangeStop(const char* firstText, const char* secondText, double t) {
+    throw CalculationError(std::string(firstText) + secondText + FormatFixed3(t));
+}
+
+void RaiseUnservedProperty(const char* routine, PropertyCode letter) {
+    throw CalculationError(std::string(routine) + ": no correlation for property letter '" +
+                           letter + "'");
+}
+
+}  // namespace orvanta
