@@ -1,25 +1,7 @@
 # End to end: orvanta-calc water, single and batch forms, exit codes.
 # Run as: cmake -DCALC=path/to/orvanta-calc -P water_command_test.cmake
 
-function(expect_run)
-  cmake_parse_arguments(R "" "INPUT;STDOUT;STDERR;CODE" "ARGS" ${ARGN})
-  set(input_option)
-  if(DEFINED R_INPUT)
-    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/water_command_input.txt "${R_INPUT}")
-    set(input_option INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/water_command_input.txt)
-  endif()
-  execute_process(COMMAND ${CALC} ${R_ARGS} ${input_option}
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
-  if(NOT code STREQUAL R_CODE)
-    message(SEND_ERROR "orvanta-calc ${R_ARGS}: exit ${code}, expected ${R_CODE}\n${out}${err}")
-  endif()
-  if(DEFINED R_STDOUT AND NOT out STREQUAL R_STDOUT)
-    message(SEND_ERROR "orvanta-calc ${R_ARGS}: stdout\n[${out}]\nexpected\n[${R_STDOUT}]")
-  endif()
-  if(DEFINED R_STDERR AND NOT err MATCHES "${R_STDERR}")
-    message(SEND_ERROR "orvanta-calc ${R_ARGS}: stderr\n[${err}]\ndoes not match [${R_STDERR}]")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/expect_run.cmake)
 
 # One value, the shortest text that reads back to the same double.
 expect_run(ARGS water ts 0.1 CODE 0 STDOUT "99.60591861133764\n")
