@@ -22,7 +22,7 @@ void BM_H_PT(benchmark::State& state, double p, double t) {
         benchmark::DoNotOptimize(H_PT(p, t));
     }
 }
-BENCHMARK_CAPTURE(BM_H_PT, region1_3MPa_26.85C, 3.0, 26.85);
+BENCHMARK_CAPTURE(BM_H_PT, region1_3MPa_26 .85C, 3.0, 26.85);
 BENCHMARK_CAPTURE(BM_H_PT, region2_14MPa_490C, 14.0, 490.0);
 BENCHMARK_CAPTURE(BM_H_PT, region3_25MPa_360C, 25.0, 360.0);
 BENCHMARK_CAPTURE(BM_H_PT, region3_20MPa_370C_vapour, 20.0, 370.0);

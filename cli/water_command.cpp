@@ -61,11 +61,13 @@ void AddWaterCommand(CLI::App& app, int& exitCode) {
     for (WaterRoutine& routine : Routines()) {
         CLI::App* sub = water->add_subcommand(routine.name, routine.description);
         auto arguments = std::make_shared<std::vector<std::string>>();
-        sub->add_option("numbers", *arguments, std::string(routine.arguments) + ", or - to read them from each input line")
+        sub->add_option("numbers", *arguments,
+                        std::string(routine.arguments) + ", or - to read them from each input line")
             ->required()
             ->allow_extra_args();
         const std::string usage = std::string("orvanta-calc water ") + routine.name + " " +
-                                  routine.arguments + "  |  orvanta-calc water " + routine.name + " -";
+                                  routine.arguments + "  |  orvanta-calc water " + routine.name +
+                                  " -";
         const std::size_t count = routine.arguments[1] == '\0' ? 1 : 2;
         sub->callback([arguments, count, run = routine.run, usage, &exitCode] {
             exitCode = RunNumberCommand(*arguments, count, run, usage);

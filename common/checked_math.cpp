@@ -2,6 +2,8 @@
 
 namespace orvanta {
 
-void RaiseArithmeticFault(ArithmeticFaultKind kind) { throw ArithmeticFault(kind); }
+void RaiseArithmeticFault(ArithmeticFaultKind kind) {
+    throw ArithmeticFault(kind);
+}
 
 }  // namespace orvanta

@@ -49,6 +49,8 @@ inline double Log(double x) {
     return CheckFinite(std::log(x));
 }
 
-inline double Exp(double x) { return CheckFinite(std::exp(CheckFinite(x))); }
+inline double Exp(double x) {
+    return CheckFinite(std::exp(CheckFinite(x)));
+}
 
 }  // namespace orvanta

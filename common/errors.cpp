@@ -4,9 +4,12 @@ namespace orvanta {
 
 const char* ArithmeticFaultMessage(ArithmeticFaultKind kind) noexcept {
     switch (kind) {
-        case ArithmeticFaultKind::DivisionByZero: return "Floating point division by zero";
-        case ArithmeticFaultKind::InvalidOperation: return "Invalid floating point operation";
-        case ArithmeticFaultKind::Overflow: return "Floating point overflow";
+        case ArithmeticFaultKind::DivisionByZero:
+            return "Floating point division by zero";
+        case ArithmeticFaultKind::InvalidOperation:
+            return "Invalid floating point operation";
+        case ArithmeticFaultKind::Overflow:
+            return "Floating point overflow";
     }
     return "Invalid floating point operation";
 }

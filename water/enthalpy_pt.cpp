@@ -28,7 +28,8 @@ double Region1Enthalpy(double p, double t) {
 }  // namespace
 
 double HW_PT(double p, double t) {
-    if (!(TS_P(p) + 0.0001 >= t)) throw CalculationError("УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (HW_PT)");
+    if (!(TS_P(p) + 0.0001 >= t))
+        throw CalculationError("УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (HW_PT)");
     return Region1Enthalpy(p, t);
 }
 
@@ -77,13 +78,19 @@ double H_PT(double p, double t) {
     RegionName name;
     REG_PT(p, t, code, name);
     switch (code) {
-        case kRegionLiquid: return Region1Enthalpy(p, t);  // t < TS_P(p): the guard holds
-        case kRegionSteam: return HP_PT(p, t);
+        case kRegionLiquid:
+            return Region1Enthalpy(p, t);  // t < TS_P(p): the guard holds
+        case kRegionSteam:
+            return HP_PT(p, t);
         case kRegionNearCritical:
-        case kRegionNearCriticalLiquid: return HKR_PT(p, t, kLiquidSide);
-        case kRegionNearCriticalVapour: return HKR_PT(p, t, kVapourSide);
-        case kRegionSaturation: throw CalculationError("Вы попали на линию насыщения (h_pt)");
-        case kRegionHighTemperature: return H5_PT(p, t);
+        case kRegionNearCriticalLiquid:
+            return HKR_PT(p, t, kLiquidSide);
+        case kRegionNearCriticalVapour:
+            return HKR_PT(p, t, kVapourSide);
+        case kRegionSaturation:
+            throw CalculationError("Вы попали на линию насыщения (h_pt)");
+        case kRegionHighTemperature:
+            return H5_PT(p, t);
         default:
             throw CalculationError("H_PT: no region of state for p = " + FormatShortest(p) +
                                    " MPa, t = " + FormatShortest(t) + " °C");

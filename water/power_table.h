@@ -16,7 +16,9 @@
 namespace orvanta::if97 {
 
 // 1/b, trapping a zero, an overflowed power or a reciprocal too large for a double.
-inline double Reciprocal(double b) { return Div(1.0, CheckFinite(b)); }
+inline double Reciprocal(double b) {
+    return Div(1.0, CheckFinite(b));
+}
 
 // Smallest / largest value of an exponent (I or J of each term, plus a shift).
 template <typename T, std::size_t N>
@@ -65,14 +67,13 @@ private:
 };
 
 // The table type that covers one exponent column of a coefficient table.
-#define ORVANTA_POWERS_FOR(table, member, shift)                                      \
-    ::orvanta::if97::PowerTable<                                                       \
-        (::orvanta::if97::MinExponent(table, member, shift) < 0                        \
-             ? ::orvanta::if97::MinExponent(table, member, shift)                      \
-             : 0),                                                                     \
-        (::orvanta::if97::MaxExponent(table, member, shift) > 0                        \
-             ? ::orvanta::if97::MaxExponent(table, member, shift)                      \
-             : 0),                                                                     \
-        ::orvanta::if97::NegativeExponents(table, member, shift)>
+#define ORVANTA_POWERS_FOR(table, member, shift)                                          \
+    ::orvanta::if97::PowerTable<(::orvanta::if97::MinExponent(table, member, shift) < 0   \
+                                     ? ::orvanta::if97::MinExponent(table, member, shift) \
+                                     : 0),                                                \
+                                (::orvanta::if97::MaxExponent(table, member, shift) > 0   \
+                                     ? ::orvanta::if97::MaxExponent(table, member, shift) \
+                                     : 0),                                                \
+                                ::orvanta::if97::NegativeExponents(table, member, shift)>
 
 }  // namespace orvanta::if97

@@ -15,14 +15,14 @@ constexpr double kP2ab = 4.0;     // MPa, between subregions 2a and 2b
 constexpr double kP2bc = 6.5467;  // MPa, where the B2bc line starts
 
 bool OutOfRange(double p, double h) {
-    return p > 100.00000000001 || p < 0.000999999999 || h < -0.0000000000001 ||
-           h > 4642.8000000001;
+    return p > 100.00000000001 || p < 0.000999999999 || h < -0.0000000000001 || h > 4642.8000000001;
 }
 
 }  // namespace
 
 void REG_PH(double p, double h, RegionCode& code, RegionName& name) {
-    if (OutOfRange(p, h)) throw CalculationError("ЗАДАННЫЕ P И H ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
+    if (OutOfRange(p, h))
+        throw CalculationError("ЗАДАННЫЕ P И H ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
     const double h350 = H_PT(p, 350);
     double hs2 = 0.0;  // h" and h' exist only below PKR; no rule reads them above
     double hs1 = 0.0;

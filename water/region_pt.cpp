@@ -3,9 +3,9 @@
 // 16.5292 MPa and 623.15 K, region 2 ends at 800 °C, region 5 is taken only up
 // to 10 MPa, and region 3 below PKR is split at TS_P into a liquid side (31) and
 // a vapour side (32) for the density search.
+#include "common/errors.h"
 #include "water/region_names.h"
 #include "water/water.h"
-#include "common/errors.h"
 
 namespace orvanta {
 
@@ -24,7 +24,8 @@ bool OutOfRange(double p, double t) {
 }  // namespace
 
 void REG_PT(double p, double t, RegionCode& code, RegionName& name) {
-    if (OutOfRange(p, t)) throw CalculationError("ЗАДАННЫЕ P И T ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
+    if (OutOfRange(p, t))
+        throw CalculationError("ЗАДАННЫЕ P И T ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
     const double ts = TS_P(p);
     const double T = t + 273.15;
 

@@ -21,7 +21,8 @@ double VW1_PT(double p, double t) {
 }
 
 double VW_PT(double p, double t) {
-    if (!(TS_P(p) + 0.0001 >= t)) throw CalculationError("УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (VW_PT)");
+    if (!(TS_P(p) + 0.0001 >= t))
+        throw CalculationError("УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (VW_PT)");
     return VW1_PT(p, t);
 }
 

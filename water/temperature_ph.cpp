@@ -24,7 +24,9 @@ double Interpolate(const Point& L, const Point& R, double h) {
     return L.t + Div((R.t - L.t) * (h - L.h), R.h - L.h);
 }
 
-[[noreturn]] void NotConverging() { throw CalculationError("Функция T_PH3 не сходится"); }
+[[noreturn]] void NotConverging() {
+    throw CalculationError("Функция T_PH3 не сходится");
+}
 
 }  // namespace
 
@@ -66,13 +68,20 @@ double T_PH(double p, double h) {
     RegionName name;
     REG_PH(p, h, code, name);
     switch (code) {
-        case kRegionWetSteam: return TS_P(p);
-        case kRegionLiquid: return TW_PH(p, h);
-        case kRegionSteam2a: return TP2A_PH(p, h);
-        case kRegionSteam2b: return TP2B_PH(p, h);
-        case kRegionSteam2c: return TP2C_PH(p, h);
-        case kRegionNearCritical: return T_PH3(p, h);
-        case kRegionSaturation: throw CalculationError("ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (T_PH)");
+        case kRegionWetSteam:
+            return TS_P(p);
+        case kRegionLiquid:
+            return TW_PH(p, h);
+        case kRegionSteam2a:
+            return TP2A_PH(p, h);
+        case kRegionSteam2b:
+            return TP2B_PH(p, h);
+        case kRegionSteam2c:
+            return TP2C_PH(p, h);
+        case kRegionNearCritical:
+            return T_PH3(p, h);
+        case kRegionSaturation:
+            throw CalculationError("ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (T_PH)");
         default:
             throw CalculationError("T_PH: no region of state for p = " + FormatShortest(p) +
                                    " MPa, h = " + FormatShortest(h) + " kJ/kg");

@@ -16,8 +16,8 @@ namespace orvanta {
 
 // ---- Constants --------------------------------------------------------------
 
-inline constexpr double PKR = 22.064;             // critical pressure, MPa
-inline constexpr double R_WATER = 0.461526;       // specific gas constant, kJ/(kg·K)
+inline constexpr double PKR = 22.064;        // critical pressure, MPa
+inline constexpr double R_WATER = 0.461526;  // specific gas constant, kJ/(kg·K)
 
 using RegionCode = std::int32_t;
 using RegionName = std::string;
@@ -73,7 +73,7 @@ double VW1_PT(double p, double t);  // region-1 specific volume, no guard
 double VW_PT(double p, double t);   // region-1 specific volume; refuses t > TS_P(p) + 0.0001
 double VP_PT(double p, double t);   // region-2 specific volume, no guard
 
-double ZKR_VT(double v, double t);           // δ·φδ of region 3, i.e. p/(ρRT)
+double ZKR_VT(double v, double t);            // δ·φδ of region 3, i.e. p/(ρRT)
 double FKR_VT(double v, double t, double p);  // zero where region 3 gives p at (v, t)
 
 // March from start by step until the residual changes sign between two

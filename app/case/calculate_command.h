@@ -24,6 +24,7 @@ public:
 // Runs the command on the case. Any error propagates at the point where it
 // happens; the inputs read before it stay in the case.
 // superheaterPlacement is the fixed option the command writes (1 series).
-void RunCalculateCommand(SgCase& sg, CaseInputSource& inputs, std::int32_t superheaterPlacement = 1);
+void RunCalculateCommand(SgCase& sg, CaseInputSource& inputs,
+                         std::int32_t superheaterPlacement = 1);
 
 }  // namespace orvanta

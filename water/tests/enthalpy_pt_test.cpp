@@ -12,8 +12,8 @@ struct Value {
 
 // IF97 verification values (t = T - 273.15) and the 1997 region-5 table.
 TEST(SingleRegionFormulas, VerificationValues) {
-    const Value region1[] = {{3, 26.85, 115.331273, 1e-6}, {80, 26.85, 184.142828, 1e-6},
-                             {3, 226.85, 975.542239, 1e-6}};
+    const Value region1[] = {
+        {3, 26.85, 115.331273, 1e-6}, {80, 26.85, 184.142828, 1e-6}, {3, 226.85, 975.542239, 1e-6}};
     for (const Value& c : region1) EXPECT_NEAR(HW_PT(c.p, c.t), c.h, c.tolerance);
     const Value region2[] = {{0.0035, 26.85, 2549.91145, 1e-5}, {30, 426.85, 2631.49474, 1e-5}};
     for (const Value& c : region2) EXPECT_NEAR(HP_PT(c.p, c.t), c.h, c.tolerance);
@@ -32,7 +32,7 @@ TEST(SaturatedEnthalpies, Values) {
     } cases[] = {
         {0.1, 417.436, 2674.950, 1e-3},
         {1, 762.683, 2777.120, 1e-3},
-        {20, 1827.10, 2411.39, 1e-2},   // above 350 °C: the region-3 search
+        {20, 1827.10, 2411.39, 1e-2},  // above 350 °C: the region-3 search
         {22.064, 2087.249, 2087.249, 1e-3},
     };
     for (const Case& c : cases) {
@@ -56,12 +56,13 @@ TEST(SaturatedEnthalpies, NoSaturationAbovePkr) {
 
 TEST(EnthalpyPT, EveryRegion) {
     const Value cases[] = {
-        {0.1, 50, 209.412, 1e-3},   {0.1, 200, 2875.475, 1e-3},  // regions 1, 2
-        {20, 360, 1740.13, 1e-2},   {20, 370, 2526.48, 1e-2},    // codes 31, 32
-        {25, 360, 1698.64, 1e-2},                                 // code 3
-        {10, 900, 4361.92, 1e-2},   {1, 800, 4156.14, 1e-2},     // regions 5, 2
+        {0.1, 50, 209.412, 1e-3}, {0.1, 200, 2875.475, 1e-3},  // regions 1, 2
+        {20, 360, 1740.13, 1e-2}, {20, 370, 2526.48, 1e-2},    // codes 31, 32
+        {25, 360, 1698.64, 1e-2},                              // code 3
+        {10, 900, 4361.92, 1e-2}, {1, 800, 4156.14, 1e-2},     // regions 5, 2
     };
-    for (const Value& c : cases) EXPECT_NEAR(H_PT(c.p, c.t), c.h, c.tolerance) << c.p << ", " << c.t;
+    for (const Value& c : cases)
+        EXPECT_NEAR(H_PT(c.p, c.t), c.h, c.tolerance) << c.p << ", " << c.t;
 }
 
 TEST(EnthalpyPT, Refusals) {

@@ -18,7 +18,8 @@ void ExpectRelative(double actual, double expected, double tolerance) {
 TEST(FastPaths, PowerTablesGiveTheBitsOfTermByTermSums) {
     struct Case {
         double p, t;
-    } liquid[] = {{3, 26.85}, {80, 26.85}, {14, 330}, {0.1, 0.01}}, steam[] = {{0.0035, 26.85}, {14, 490}, {1, 800}, {100, 591}};
+    } liquid[] = {{3, 26.85}, {80, 26.85}, {14, 330}, {0.1, 0.01}},
+      steam[] = {{0.0035, 26.85}, {14, 490}, {1, 800}, {100, 591}};
     for (const Case& c : liquid) {
         EXPECT_EQ(HW_PT(c.p, c.t), reference::HW_PT(c.p, c.t));
         EXPECT_EQ(VW1_PT(c.p, c.t), reference::VW1_PT(c.p, c.t));
@@ -34,7 +35,8 @@ TEST(FastPaths, PowerTablesGiveTheBitsOfTermByTermSums) {
 TEST(FastPaths, Region3SearchAgreesWithThePlainMarchAndBisection) {
     struct Case {
         double p, t;
-    } cases[] = {{20, 360}, {20, 370}, {25, 360}, {20, TS_P(20)}, {18, TS_P(18)}, {22, 373}, {30, 390}};
+    } cases[] = {{20, 360},      {20, 370}, {25, 360}, {20, TS_P(20)},
+                 {18, TS_P(18)}, {22, 373}, {30, 390}};
     for (const Case& c : cases) {
         double vl = 0, vv = 0, rl = 0, rv = 0;
         VKR12_PT(c.p, c.t, vl, vv);

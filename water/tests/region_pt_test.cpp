@@ -22,15 +22,27 @@ TEST(RegionPT, CodesAtTheBoundaries) {
         double p, t;
         RegionCode code;
     } cases[] = {
-        {0.1, 99, 1},           {0.1, 100, 2},
-        {16.5292, 350, 1},      {16.5292, 350.0001, 31},  {16.5292, 350.0002, 32},
-        {20, 360, 31},          {20, 370, 32},            {22.064, 380, 32},
-        {25, 360, 3},           {30, 350, 1},             {30, 351, 3},
-        {100, 591, 2},          {10, 900, 5},             {5, 1000, 5},
+        {0.1, 99, 1},
+        {0.1, 100, 2},
+        {16.5292, 350, 1},
+        {16.5292, 350.0001, 31},
+        {16.5292, 350.0002, 32},
+        {20, 360, 31},
+        {20, 370, 32},
+        {22.064, 380, 32},
+        {25, 360, 3},
+        {30, 350, 1},
+        {30, 351, 3},
+        {100, 591, 2},
+        {10, 900, 5},
+        {5, 1000, 5},
         {10.5, 800, 2},  // 800 + 273.15 rounds to 1073.15 exactly
-        {1, 800, 2},            {100, 0, 1},              {0.1, -0.000000001, 1},
+        {1, 800, 2},
+        {100, 0, 1},
+        {0.1, -0.000000001, 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(Code(c.p, c.t), c.code) << c.p << " MPa, " << c.t << " °C";
+    for (const Case& c : cases)
+        EXPECT_EQ(Code(c.p, c.t), c.code) << c.p << " MPa, " << c.t << " °C";
 }
 
 TEST(RegionPT, SaturationOnlyAtTheExactDouble) {
@@ -70,8 +82,8 @@ TEST(RegionPT, ThinBandsLeaveCodeAndNameUnwritten) {
     struct Case {
         double p, t;
     } cases[] = {
-        {16.52918, 350.00005},        // TS_P still above 350 °C just below 16.5292 MPa
-        {10.5, 800.0000000000005},    // over 1073.15 K, but region 5 needs p <= 10
+        {16.52918, 350.00005},      // TS_P still above 350 °C just below 16.5292 MPa
+        {10.5, 800.0000000000005},  // over 1073.15 K, but region 5 needs p <= 10
     };
     for (const Case& c : cases) {
         RegionCode code = kUnwritten;
@@ -86,8 +98,8 @@ TEST(RegionPT, RangeRefusals) {
     const char* text = "ЗАДАННЫЕ P И T ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:";
     struct Case {
         double p, t;
-    } refused[] = {{100.0001, 300}, {0, 300}, {-1, 300}, {1, 1000.0001}, {1, -0.000000002},
-                   {10.5, 900}};
+    } refused[] = {{100.0001, 300}, {0, 300},          {-1, 300},
+                   {1, 1000.0001},  {1, -0.000000002}, {10.5, 900}};
     for (const Case& c : refused) EXPECT_CALC_ERROR(Code(c.p, c.t), text);
     EXPECT_EQ(Code(100, 300), kRegionLiquid);
 }

@@ -35,10 +35,12 @@ TEST(SaturationTemperature, Values) {
     struct Case {
         double p, ts, tolerance;
     } cases[] = {
-        {0.1, 372.755919 - 273.15, 1e-6},  {1, 453.035632 - 273.15, 1e-6},
-        {10, 584.149488 - 273.15, 1e-6},   {16.5292, 350.0002, 1e-4},
+        {0.1, 372.755919 - 273.15, 1e-6},
+        {1, 453.035632 - 273.15, 1e-6},
+        {10, 584.149488 - 273.15, 1e-6},
+        {16.5292, 350.0002, 1e-4},
         {22.064, 373.946, 1e-3},
-        {25, 376.99, 1e-2},                // extrapolated above PKR, no error
+        {25, 376.99, 1e-2},  // extrapolated above PKR, no error
         {22.1, 374.08, 1e-2},
     };
     for (const Case& c : cases) EXPECT_NEAR(TS_P(c.p), c.ts, c.tolerance) << "p = " << c.p;

@@ -17,7 +17,8 @@ TEST(BackwardEquations, VerificationValues) {
         {TP2A_PH, 3, 4000, 1010.77577},  {TP2B_PH, 5, 3500, 801.299102},
         {TP2C_PH, 40, 2700, 743.056411}, {TP2C_PH, 60, 3200, 882.756860},
     };
-    for (const Case& c : cases) EXPECT_NEAR(c.f(c.p, c.h) + 273.15, c.theta, 1e-5) << c.p << ", " << c.h;
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.f(c.p, c.h) + 273.15, c.theta, 1e-5) << c.p << ", " << c.h;
 }
 
 TEST(B2bcBoundary, BothWays) {
@@ -57,8 +58,10 @@ TEST(TemperaturePH, EveryRegion) {
 TEST(TemperaturePH, InvertsEnthalpyInEveryRegion) {
     struct Case {
         double p, t;
-    } cases[] = {{1, 100}, {15, 300}, {3, 250}, {10, 500}, {30, 650}, {25, 385}, {30, 370}, {18, 355}};
-    for (const Case& c : cases) EXPECT_NEAR(T_PH(c.p, H_PT(c.p, c.t)), c.t, 0.05) << c.p << ", " << c.t;
+    } cases[] = {{1, 100},  {15, 300}, {3, 250},  {10, 500},
+                 {30, 650}, {25, 385}, {30, 370}, {18, 355}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(T_PH(c.p, H_PT(c.p, c.t)), c.t, 0.05) << c.p << ", " << c.t;
 }
 
 TEST(TemperaturePH, NamesOfTheSubregions) {
