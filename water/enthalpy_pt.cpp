@@ -33,32 +33,33 @@ double HW_PT(double p, double t) {
     return Region1Enthalpy(p, t);
 }
 
-double HP_PT(double p, double t) {
+namespace {
+
+// T·R·τ·(Sʳ + S°) of regions 2 and 5: S° = Σ J°·n°·τ^(J°−1) over the ideal-gas
+// terms, Sʳ = Σ n·π^I·J·(τ − shift)^(J−1) over the residual ones.
+template <const auto& Ideal, const auto& Residual>
+double GasEnthalpy(double p, double t, double reducingT, double shift) {
     const double T = t + 273.15;
     const double pi = p / 1.0;
-    const double tau = Div(540.0, T);
-    const ORVANTA_POWERS_FOR(if97::kRegion2Ideal, &Term1::J, -1) ideal(tau);
+    const double tau = Div(reducingT, T);
+    const ORVANTA_POWERS_FOR(Ideal, &Term1::J, -1) ideal(tau);
     double S0 = 0.0;
-    for (const Term1& x : if97::kRegion2Ideal) S0 += x.J * x.n * ideal(x.J - 1);
-    const ORVANTA_POWERS_FOR(if97::kRegion2Residual, &Term::I, 0) a(pi);
-    const ORVANTA_POWERS_FOR(if97::kRegion2Residual, &Term::J, -1) b(tau - 0.5);
+    for (const Term1& x : Ideal) S0 += x.J * x.n * ideal(x.J - 1);
+    const ORVANTA_POWERS_FOR(Residual, &Term::I, 0) a(pi);
+    const ORVANTA_POWERS_FOR(Residual, &Term::J, -1) b(tau - shift);
     double Sr = 0.0;
-    for (const Term& x : if97::kRegion2Residual) Sr += x.n * a(x.I) * x.J * b(x.J - 1);
+    for (const Term& x : Residual) Sr += x.n * a(x.I) * x.J * b(x.J - 1);
     return CheckSum(T * R_WATER * tau * (Sr + S0));
 }
 
+}  // namespace
+
+double HP_PT(double p, double t) {
+    return GasEnthalpy<if97::kRegion2Ideal, if97::kRegion2Residual>(p, t, 540.0, 0.5);
+}
+
 double H5_PT(double p, double t) {
-    const double T = t + 273.15;
-    const double pi = p / 1.0;
-    const double tau = Div(1000.0, T);
-    const ORVANTA_POWERS_FOR(if97::kRegion5Ideal, &Term1::J, -1) ideal(tau);
-    double S0 = 0.0;
-    for (const Term1& x : if97::kRegion5Ideal) S0 += x.J * x.n * ideal(x.J - 1);
-    const ORVANTA_POWERS_FOR(if97::kRegion5Residual, &Term::I, 0) a(pi);
-    const ORVANTA_POWERS_FOR(if97::kRegion5Residual, &Term::J, -1) b(tau);
-    double Sr = 0.0;
-    for (const Term& x : if97::kRegion5Residual) Sr += x.n * a(x.I) * x.J * b(x.J - 1);
-    return CheckSum(T * R_WATER * tau * (Sr + S0));
+    return GasEnthalpy<if97::kRegion5Ideal, if97::kRegion5Residual>(p, t, 1000.0, 0.0);
 }
 
 double HSW_P(double p) {
