@@ -1,13 +1,26 @@
 // Heat balance of the steam generator: the driver and its four steps.
+//
+//   loads    Q_PRT, Q_EC       water-side heat loads, kW
+//   (coolants/coolants.h)      G_TN, the coolant flow
+//   profile  TTN_PRT, TTN_EC   coolant flows and boundary temperatures
+//   heads    T_NAP, NAPOR      end checks, mean heads, the evaporator pinch
 #pragma once
 
 #include <cstdint>
+
+#include "balance/heads.h"
+#include "balance/loads.h"
+#include "balance/options.h"
+#include "balance/profile.h"
+#include "balance/results_written.h"
 
 namespace orvanta {
 
 // The calculation driver: options first, then the real inputs, then the
 // results, which are the calculation case's own fields. Writes only the
-// results its path computes.
+// results its path computes (ResultsWritten); a failing step leaves what the
+// steps before it wrote. Raises CalculationError for the natural-circulation
+// evaporator with set 4 before writing anything.
 void CALC_SG(char CoolantCode, char EvaporatorKind, char SuperheaterFlag, char ReheaterFlag,
              char FlowEk, char FlowIs, char FlowPe, char FlowPp, std::int32_t SectionSet,
              std::int32_t ReheaterPlacement, std::int32_t SuperheaterPlacement, std::int32_t Kz,

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "balance/balance.h"
+#include "balance/tests/balance_case.h"
+#include "common/errors.h"
+#include "coolants/coolants.h"
+#include "water/water.h"
+
+namespace orvanta {
+namespace {
+
+using test::CaseInputs;
+using test::CaseResults;
+using test::kUnwritten;
+using test::RunCase;
+using test::SetSectionSet;
+
+std::map<std::string, double> Fields(const CaseResults& r) {
+    return {{"Gtn", r.Gtn},       {"Gek", r.Gek},       {"Gis", r.Gis},       {"Gpe", r.Gpe},
+            {"Gpp", r.Gpp},       {"Qpg", r.Qpg},       {"Qek", r.Qek},       {"Qis", r.Qis},
+            {"Qpe", r.Qpe},       {"Qpp", r.Qpp},       {"TtnIsE", r.TtnIsE}, {"TtnPeE", r.TtnPeE},
+            {"TtnPPe", r.TtnPPe}, {"dtEk", r.dtEk},     {"dtIs", r.dtIs},     {"dtPe", r.dtPe},
+            {"dtPp", r.dtPp},     {"dtminIs", r.dtminIs}, {"Tz", r.Tz}};
+}
+
+std::set<std::string> Written(const CaseResults& r) {
+    std::set<std::string> names;
+    for (const auto& [name, value] : Fields(r))
+        if (value != kUnwritten) names.insert(name);
+    return names;
+}
+
+std::set<std::string> Mask(const ResultsMask& m) {
+    const std::map<std::string, bool> flags = {
+        {"Gtn", m.Gtn},     {"Gek", m.Gek},       {"Gis", m.Gis},       {"Gpe", m.Gpe},
+        {"Gpp", m.Gpp},     {"Qpg", m.Qpg},       {"Qek", m.Qek},       {"Qis", m.Qis},
+        {"Qpe", m.Qpe},     {"Qpp", m.Qpp},       {"TtnIsE", m.TtnIsE}, {"TtnPeE", m.TtnPeE},
+        {"TtnPPe", m.TtnPPe}, {"dtEk", m.dtEk},   {"dtIs", m.dtIs},     {"dtPe", m.dtPe},
+        {"dtPp", m.dtPp},   {"dtminIs", m.dtminIs}, {"Tz", m.Tz}};
+    std::set<std::string> names;
+    for (const auto& [name, on] : flags)
+        if (on) names.insert(name);
+    return names;
+}
+
+const std::set<std::string> kOnceThroughSet1 = {"Gtn", "Gek", "Gis", "Gpe", "Gpp",
+                                                "Qpg", "Qek", "Qis", "Qpe", "Qpp",
+                                                "TtnIsE", "dtEk", "dtIs", "dtminIs"};
+const std::set<std::string> kOnceThroughSet2 = {"Gtn", "Gek", "Gis", "Gpe", "Gpp",
+                                                "Qpg", "Qek", "Qis", "Qpe", "Qpp",
+                                                "TtnIsE", "TtnPeE", "dtEk", "dtIs",
+                                                "dtPe", "dtminIs"};
+const std::set<std::string> kOnceThroughSet4 = {
+    "Gtn", "Gek", "Gis", "Gpe", "Gpp", "Qpg", "Qek", "Qis", "Qpe", "Qpp",
+    "TtnIsE", "TtnPeE", "TtnPPe", "dtEk", "dtIs", "dtPe", "dtPp", "dtminIs"};
+const std::set<std::string> kNaturalSet1 = {"Gtn", "Gek", "Gis", "Gpe", "Qpg", "Qek", "Qis",
+                                            "Qpe", "Tz", "TtnIsE", "dtEk", "dtIs", "dtminIs"};
+const std::set<std::string> kNaturalSet2 = {"Gtn", "Gek", "Gis", "Gpe", "Qpg", "Qek",
+                                            "Qis", "Qpe", "Tz", "TtnIsE", "TtnPeE", "dtEk",
+                                            "dtIs", "dtPe", "dtminIs"};
+
+// A natural-circulation generator at 6.3 MPa (Ts ≈ 278.5 °C) on sodium.
+CaseInputs NaturalCase(std::int32_t set) {
+    CaseInputs in;
+    in.EvaporatorKind = 'E';
+    SetSectionSet(in, set);
+    in.pRT = 6.3;
+    in.Tpw = 220;
+    in.Tpar = 300;
+    in.TtnB = 380;
+    in.TtnE = 290;
+    in.Kz = 6;
+    in.Apr = 1;
+    return in;
+}
+
+// The window's initial case; with the reheater, one at 0.4 MPa heated from 200
+// to 300 °C, cool enough for the coolant of every placement.
+CaseInputs OnceThroughCase(std::int32_t set, std::int32_t placement = 11) {
+    CaseInputs in;
+    SetSectionSet(in, set);
+    in.ReheaterPlacement = placement;
+    in.TppB = 200;
+    in.TppE = 300;
+    return in;
+}
+
+TEST(DriverWrites, EachPathWritesItsResultsAndKeepsTheRest) {
+    struct Path {
+        std::string name;
+        CaseInputs in;
+        const std::set<std::string>& written;
+    };
+    std::vector<Path> paths = {
+        {"once-through, E + Ev", OnceThroughCase(1), kOnceThroughSet1},
+        {"once-through, E + Ev + PS", OnceThroughCase(2), kOnceThroughSet2},
+        {"natural, E + Ev", NaturalCase(1), kNaturalSet1},
+        {"natural, E + Ev + PS", NaturalCase(2), kNaturalSet2},
+    };
+    for (std::int32_t placement = 11; placement <= 16; ++placement)
+        paths.push_back({"once-through, reheater placement " + std::to_string(placement),
+                         OnceThroughCase(4, placement), kOnceThroughSet4});
+    CaseInputs parallel = NaturalCase(2);
+    parallel.SuperheaterPlacement = 11;
+    paths.push_back({"natural, parallel superheater", parallel, kNaturalSet2});
+
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        CaseResults r;
+        ASSERT_NO_THROW(RunCase(path.in, r));
+        EXPECT_EQ(Written(r), path.written);
+        EXPECT_EQ(Mask(ResultsWritten(path.in.EvaporatorKind, path.in.SectionSet)), path.written);
+        EXPECT_GT(r.dtminIs, 0);
+    }
+}
+
+TEST(DriverWrites, RefusedAndUnknownPathsWriteNothing) {
+    EXPECT_TRUE(Mask(ResultsWritten('E', 4)).empty());
+    EXPECT_TRUE(Mask(ResultsWritten('X', 2)).empty());
+    CaseInputs unknown = OnceThroughCase(2);
+    unknown.EvaporatorKind = 'X';
+    CaseResults r;
+    RunCase(unknown, r);
+    EXPECT_TRUE(Written(r).empty());
+}
+
+TEST(DriverWrites, SetOneSectionFlowsAndLoadsAreZero) {
+    for (const CaseInputs& in : {OnceThroughCase(1), NaturalCase(1)}) {
+        CaseResults r;
+        RunCase(in, r);
+        EXPECT_EQ(r.Gpe, 0.0);
+        EXPECT_EQ(r.Qpe, 0.0);
+        EXPECT_EQ(r.Gek, r.Gtn);
+        EXPECT_EQ(r.Gis, r.Gtn);
+    }
+}
+
+// A once-through "E + Ev" has no superheater: its disabled Tpar adds no load.
+TEST(DriverOnceThrough, SetOneCountsNoSuperheaterLoad) {
+    CaseInputs in = OnceThroughCase(1);
+    in.Tpar = TS_P(in.pRT);  // would stop in H_PT if it were read
+    CaseResults r;
+    ASSERT_NO_THROW(RunCase(in, r));
+    EXPECT_EQ(r.Qpg, r.Qek + r.Qis);
+    double g = 0;
+    G_TN(in.CoolantCode, in.pTN, in.TtnB, in.TtnE, r.Qek, r.Qis, 0, 0, g);
+    EXPECT_EQ(r.Gtn, g);
+}
+
+TEST(DriverOnceThrough, InitialCaseBalances) {
+    CaseResults r;
+    RunCase(CaseInputs{}, r);
+    // The loads telescope to the feedwater-to-live-steam rise.
+    EXPECT_NEAR(r.Qpg, 100 * (H_PT(14, 490) - H_PT(14, 210)), 1e-6);
+    EXPECT_EQ(r.Qpp, 0.0);
+    EXPECT_EQ(r.Gpe, r.Gtn);
+    double cp = 0;
+    CP_TN('N', (525 + 320) / 2.0, cp);
+    EXPECT_DOUBLE_EQ(r.Gtn, r.Qpg / (HeatRetention * cp * (525 - 320)));
+    EXPECT_DOUBLE_EQ(r.dtminIs, r.TtnIsE - TS_P(14));
+    EXPECT_LT(r.TtnIsE, r.TtnPeE);
+    EXPECT_LT(r.TtnPeE, 525);
+}
+
+TEST(DriverOnceThrough, CirculationWaterTemperatureHasNoInfluence) {
+    CaseResults first, second;
+    second.Tz = 1e6;
+    RunCase(CaseInputs{}, first);
+    RunCase(CaseInputs{}, second);
+    EXPECT_EQ(first.Tz, kUnwritten);
+    EXPECT_EQ(second.Tz, 1e6);
+    second.Tz = kUnwritten;
+    EXPECT_EQ(Fields(first), Fields(second));
+}
+
+TEST(DriverNatural, AfterAReheaterCaseTheReheaterResultsStay) {
+    CaseResults r;
+    RunCase(OnceThroughCase(4, 13), r);
+    const double Qpp = r.Qpp, Gpp = r.Gpp, TtnPPe = r.TtnPPe, dtPp = r.dtPp;
+    ASSERT_GT(Qpp, 0);
+
+    const CaseInputs in = NaturalCase(2);
+    RunCase(in, r);
+    EXPECT_EQ(r.Qpp, Qpp);
+    EXPECT_EQ(r.Gpp, Gpp);
+    EXPECT_EQ(r.TtnPPe, TtnPPe);
+    EXPECT_EQ(r.dtPp, dtPp);
+    double g = 0;
+    G_TN(in.CoolantCode, in.pTN, in.TtnB, in.TtnE, r.Qek, r.Qis, r.Qpe, 0, g);
+    EXPECT_EQ(r.Gtn, g);
+}
+
+TEST(DriverNatural, ReheaterSchemeIsRefusedBeforeAnyResult) {
+    CaseInputs in = NaturalCase(4);
+    in.Kz = 0;  // would fault in the loads
+    CaseResults r;
+    try {
+        RunCase(in, r);
+        FAIL() << "not refused";
+    } catch (const CalculationError& e) {
+        EXPECT_STREQ(e.what(),
+                     "CALC_SG: the natural-circulation evaporator (ЕЦ) has no scheme with a "
+                     "reheater (\"E + Ev + PS + SS\")");
+    }
+    EXPECT_TRUE(Written(r).empty());
+}
+
+TEST(DriverFailures, AStopInTheHeadsKeepsTheLoadsAndTheFlow) {
+    CaseInputs in;
+    in.TtnE = 200;  // the coolant leaves below the feedwater
+    CaseResults r;
+    EXPECT_THROW(RunCase(in, r), CalculationError);
+    const std::set<std::string> written = Written(r);
+    for (const char* name : {"Qpg", "Qek", "Qis", "Qpe", "Qpp", "Gtn", "Gek", "TtnIsE"})
+        EXPECT_TRUE(written.count(name)) << name;
+    for (const char* name : {"dtEk", "dtIs", "dtPe", "dtminIs"})
+        EXPECT_FALSE(written.count(name)) << name;
+}
+
+TEST(DriverFailures, AStopInTheProfileKeepsTheLoadsAndTheFlow) {
+    CaseInputs in = OnceThroughCase(4, 15);
+    in.TtnE = 0;  // T_TN has no known end to start from
+    CaseResults r;
+    EXPECT_THROW(RunCase(in, r), CalculationError);
+    EXPECT_NE(r.Qpg, kUnwritten);
+    EXPECT_NE(r.Gtn, kUnwritten);
+    EXPECT_EQ(r.TtnPPe, kUnwritten);
+    EXPECT_EQ(r.dtEk, kUnwritten);
+}
+
+TEST(DriverFailures, FaultsAreRaisedNotReturned) {
+    CaseInputs equalEnds;
+    equalEnds.TtnE = equalEnds.TtnB;
+    CaseResults r;
+    EXPECT_THROW(RunCase(equalEnds, r), ArithmeticFault);
+    EXPECT_EQ(r.Gtn, kUnwritten);
+
+    CaseInputs noRatio = NaturalCase(2);
+    noRatio.Kz = 0;
+    EXPECT_THROW(RunCase(noRatio, r), ArithmeticFault);
+
+    CaseInputs water = OnceThroughCase(2);
+    water.CoolantCode = 'W';
+    water.TtnB = water.TtnE = 300;
+    EXPECT_THROW(RunCase(water, r), ArithmeticFault);
+}
+
+}  // namespace
+}  // namespace orvanta

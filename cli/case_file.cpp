@@ -1,0 +1,241 @@
+#include "cli/case_file.h"
+
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "common/format.h"
+
+namespace orvanta::cli {
+namespace {
+
+enum class FieldType { Letter, Integer, Real };
+
+struct CaseField {
+    const char* name;
+    FieldType type;
+    char SgCase::*letter = nullptr;
+    std::int32_t SgCase::*integer = nullptr;
+    double SgCase::*real = nullptr;
+    std::string_view letters = {};  // the option letters allowed
+};
+
+constexpr CaseField Letter(const char* name, char SgCase::*field, std::string_view letters) {
+    return {name, FieldType::Letter, field, nullptr, nullptr, letters};
+}
+constexpr CaseField Integer(const char* name, std::int32_t SgCase::*field) {
+    return {name, FieldType::Integer, nullptr, field};
+}
+constexpr CaseField Real(const char* name, double SgCase::*field) {
+    return {name, FieldType::Real, nullptr, nullptr, field};
+}
+
+// The flags have no member here: they are kept apart until FinishCase.
+const CaseField kFields[] = {
+    Letter("CoolantCode", &SgCase::CoolantCode, "WNKPHCBS"),
+    Letter("EvaporatorKind", &SgCase::EvaporatorKind, "EP"),
+    {"SuperheaterFlag", FieldType::Letter, nullptr, nullptr, nullptr, "YN"},
+    {"ReheaterFlag", FieldType::Letter, nullptr, nullptr, nullptr, "YN"},
+    Integer("SectionSet", &SgCase::SectionSet),
+    Integer("ReheaterPlacement", &SgCase::ReheaterPlacement),
+    Integer("SuperheaterPlacement", &SgCase::SuperheaterPlacement),
+    Integer("Kz", &SgCase::Kz),
+    Real("D", &SgCase::D),
+    Real("Dpp", &SgCase::Dpp),
+    Real("Apr", &SgCase::Apr),
+    Real("pRT", &SgCase::pRT),
+    Real("Tpw", &SgCase::Tpw),
+    Real("Tpar", &SgCase::Tpar),
+    Real("pTN", &SgCase::pTN),
+    Real("TtnB", &SgCase::TtnB),
+    Real("TtnE", &SgCase::TtnE),
+    Real("Ppp", &SgCase::Ppp),
+    Real("XppB", &SgCase::XppB),
+    Real("TppB", &SgCase::TppB),
+    Real("TppE", &SgCase::TppE),
+};
+
+const CaseField& FieldNamed(const std::string& name) {
+    for (const CaseField& field : kFields)
+        if (name == field.name) return field;
+    throw CaseUsageError("unknown key \"" + name + "\"");
+}
+
+[[noreturn]] void Refuse(const CaseField& field, const std::string& why) {
+    throw CaseUsageError(std::string(field.name) + ": " + why);
+}
+
+void AssignLetter(const CaseField& field, const std::string& text, CaseSettings& settings) {
+    if (text.size() != 1 || field.letters.find(text[0]) == std::string_view::npos)
+        Refuse(field, "\"" + text + "\" is not one of the letters " + std::string(field.letters));
+    const char letter = text[0];
+    if (field.letter != nullptr) {
+        settings.sg.*field.letter = letter;
+    } else if (std::string_view(field.name) == "SuperheaterFlag") {
+        settings.superheaterFlag = letter;
+    } else {
+        settings.reheaterFlag = letter;
+    }
+}
+
+bool AllowedInteger(std::string_view name, long long value) {
+    if (name == "SectionSet") return value == 1 || value == 2 || value == 4;
+    if (name == "ReheaterPlacement") return value >= 11 && value <= 16;
+    if (name == "SuperheaterPlacement") return value == 1 || value == 11;
+    return value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
+}
+
+const char* IntegerDomain(std::string_view name) {
+    if (name == "SectionSet") return "1, 2 or 4";
+    if (name == "ReheaterPlacement") return "11 to 16";
+    if (name == "SuperheaterPlacement") return "1 or 11";
+    return "a signed 32-bit integer";
+}
+
+void AssignInteger(const CaseField& field, long long value, CaseSettings& settings) {
+    if (!AllowedInteger(field.name, value))
+        Refuse(field, std::to_string(value) + " is not " + IntegerDomain(field.name));
+    settings.sg.*field.integer = static_cast<std::int32_t>(value);
+}
+
+void AssignJson(const CaseField& field, const nlohmann::json& value, CaseSettings& settings) {
+    switch (field.type) {
+        case FieldType::Letter:
+            if (!value.is_string()) Refuse(field, "expected a one-letter string");
+            AssignLetter(field, value.get<std::string>(), settings);
+            return;
+        case FieldType::Integer:
+            if (value.is_number_unsigned()) {
+                const auto u = value.get<std::uint64_t>();
+                if (u > static_cast<std::uint64_t>(std::numeric_limits<long long>::max()))
+                    Refuse(field, "is not " + std::string(IntegerDomain(field.name)));
+                AssignInteger(field, static_cast<long long>(u), settings);
+            } else if (value.is_number_integer()) {
+                AssignInteger(field, value.get<long long>(), settings);
+            } else {
+                Refuse(field, "expected an integer");
+            }
+            return;
+        case FieldType::Real:
+            if (!value.is_number()) Refuse(field, "expected a number");
+            settings.sg.*field.real = value.get<double>();
+            return;
+    }
+}
+
+// The window's reading of a number: the first comma or full stop is the mark.
+bool ParseInputReal(std::string text, double& value) {
+    const auto mark = text.find_first_of(",.");
+    if (mark != std::string::npos) text[mark] = '.';
+    return ParseDouble(text, value);
+}
+
+void AssignText(const CaseField& field, const std::string& text, CaseSettings& settings) {
+    switch (field.type) {
+        case FieldType::Letter:
+            AssignLetter(field, text, settings);
+            return;
+        case FieldType::Integer: {
+            long long value = 0;
+            const char* last = text.data() + text.size();
+            const auto result = std::from_chars(text.data(), last, value);
+            if (text.empty() || result.ec != std::errc() || result.ptr != last)
+                Refuse(field, "\"" + text + "\" is not an integer");
+            AssignInteger(field, value, settings);
+            return;
+        }
+        case FieldType::Real: {
+            double value = 0;
+            if (!ParseInputReal(text, value)) Refuse(field, "\"" + text + "\" is not a number");
+            settings.sg.*field.real = value;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+CaseSettings WindowStartCase() {
+    CaseSettings s;
+    SgCase& c = s.sg;
+    c.CoolantCode = 'N';
+    c.EvaporatorKind = 'P';
+    c.SectionSet = 2;
+    c.ReheaterPlacement = 11;
+    c.SuperheaterPlacement = 1;
+    c.D = 100;
+    c.pRT = 14;
+    c.pTN = 15;
+    c.Tpw = 210;
+    c.Tpar = 490;
+    c.TtnB = 525;
+    c.TtnE = 320;
+    c.Dpp = 80;
+    c.TppB = 260;
+    c.TppE = 490;
+    c.XppB = 2;
+    c.Ppp = 0.4;
+    c.Apr = 0.2;
+    c.Kz = 6;
+    return s;
+}
+
+void ApplyCaseFile(const std::string& path, CaseSettings& settings) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw CaseUsageError(path + ": cannot be read");
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(file);
+    } catch (const nlohmann::json::exception& e) {
+        throw CaseUsageError(path + ": not a JSON document: " + e.what());
+    }
+    if (!document.is_object()) throw CaseUsageError(path + ": the case must be a JSON object");
+    for (const auto& [key, value] : document.items()) AssignJson(FieldNamed(key), value, settings);
+}
+
+void ApplySetting(const std::string& assignment, CaseSettings& settings) {
+    const auto equals = assignment.find('=');
+    if (equals == std::string::npos)
+        throw CaseUsageError("--set " + assignment + ": expected FIELD=VALUE");
+    AssignText(FieldNamed(assignment.substr(0, equals)), assignment.substr(equals + 1), settings);
+}
+
+SgCase FinishCase(const CaseSettings& settings) {
+    SgCase c = settings.sg;
+    c.SuperheaterFlag = c.SectionSet == 1 ? 'N' : 'Y';
+    c.ReheaterFlag = c.SectionSet == 4 ? 'Y' : 'N';
+    const std::string set = std::to_string(c.SectionSet);
+    if (settings.superheaterFlag && *settings.superheaterFlag != c.SuperheaterFlag)
+        throw CaseUsageError("SuperheaterFlag: \"" + std::string(1, *settings.superheaterFlag) +
+                             "\" contradicts SectionSet " + set);
+    if (settings.reheaterFlag && *settings.reheaterFlag != c.ReheaterFlag)
+        throw CaseUsageError("ReheaterFlag: \"" + std::string(1, *settings.reheaterFlag) +
+                             "\" contradicts SectionSet " + set);
+    return c;
+}
+
+bool IsNumericInput(const std::string& name) {
+    for (const CaseField& field : kFields)
+        if (name == field.name)
+            return field.type == FieldType::Real || std::string_view(field.name) == "Kz";
+    return false;
+}
+
+bool IsIntegerInput(const std::string& name) { return name == "Kz"; }
+
+void SetNumericInput(SgCase& sg, const std::string& name, double value) {
+    const CaseField& field = FieldNamed(name);
+    if (field.type == FieldType::Real) {
+        sg.*field.real = value;
+    } else if (field.integer != nullptr) {
+        sg.*field.integer = static_cast<std::int32_t>(value);
+    }
+}
+
+}  // namespace orvanta::cli
