@@ -1,0 +1,177 @@
+#include "app/U_LR1.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QScreen>
+#include <exception>
+
+#include "app/case/calculate_command.h"
+#include "app/edit_field_inputs.h"
+#include "app/option_choices.h"
+#include "app/text/general_format.h"
+
+namespace orvanta {
+namespace {
+
+void Uncheck(QRadioButton* b) {
+    // An auto-exclusive button cannot be unchecked on its own.
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    b->setAutoExclusive(true);
+}
+
+}  // namespace
+
+Tfm_LR1::Tfm_LR1(ErrorReporter reporter, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      report_(reporter ? std::move(reporter) : MessageBoxReporter(this)),
+      scale_(DesignScale::ForScreen()) {
+    setObjectName("fm_LR1");
+    setWindowTitle(QString::fromUtf8("Моделирующая программа  \"Orvanta\""));
+    setFixedSize(scale_.px(1517), scale_.px(858));
+    createControls();
+    connectHandlers();
+    FormCreate(this);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void Tfm_LR1::guarded(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        report_(ErrorBoxText(QString::fromUtf8(e.what())));
+    } catch (...) {
+        report_(ErrorBoxText(QStringLiteral("Unexpected error")));
+    }
+}
+
+void Tfm_LR1::connectHandlers() {
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(RG_TN, &RadioGroup::clicked, this, [this] { RG_TNClick(RG_TN); });
+    connect(RG_WklPP, &RadioGroup::clicked, this, [this] { RG_WklPPClick(RG_WklPP); });
+    const std::pair<QRadioButton*, void (Tfm_LR1::*)(QObject*)> buttons[] = {
+        {RB_E_I, &Tfm_LR1::RB_E_IClick}, {RB_E_PE, &Tfm_LR1::RB_E_PEClick},
+        {RB_E_PP, &Tfm_LR1::RB_E_PPClick}, {RBut_E, &Tfm_LR1::RBut_EClick},
+        {RBut_P, &Tfm_LR1::RBut_PClick}};
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QRadioButton::toggled, this, [this, button, handler](bool on) {
+            if (on) (this->*handler)(button);
+        });
+}
+
+void Tfm_LR1::FormCreate(QObject*) {
+    guarded([&] {
+        RB_E_PE->setChecked(true);
+        RG_WklPP->setItemIndex(0);  // its handler reports a missing picture itself
+        RBut_P->setChecked(true);
+        RG_TN->setItemIndex(1);
+        for (const InputField& f : kInputFields)
+            input(f.input)->setText(QString::fromUtf8(f.initialText));
+    });
+}
+
+void Tfm_LR1::Button2Click(QObject*) {
+    guarded([&] {
+        const std::string separator = QLocale().decimalPoint().toStdString();
+        EditFieldInputs in(inputs_, separator);
+        const int item = RG_WklPE->itemIndex();
+        RunCalculateCommand(sg_, in,
+                            item < 0 ? kSeriesSuperheater : kSuperheaterChoices[item].placement);
+        showResults(separator);
+    });
+}
+
+void Tfm_LR1::showResults(const std::string& decimalSeparator) {
+    for (std::size_t i = 0; i < kResultFields.size(); ++i) {
+        const std::optional<double> value = ShownResult(sg_, kResultFields[i]);
+        results_[i]->setText(value ? QString::fromStdString(FormatGeneral(*value, decimalSeparator))
+                                   : QString());
+        results_[i]->edit()->setCursorPosition(0);  // the leading digits matter most
+    }
+}
+
+void Tfm_LR1::RG_TNClick(QObject*) {
+    guarded([&] {
+        const int item = RG_TN->itemIndex();
+        if (item < 0) return;
+        sg_.CoolantCode = kCoolantChoices[item].code;
+        input(CaseInput::pTN)->setEnabled(item == kWaterItem);
+    });
+}
+
+void Tfm_LR1::RG_WklPPClick(QObject*) {
+    guarded([&] {
+        const int item = RG_WklPP->itemIndex();
+        if (item < 0) return;
+        sg_.ReheaterPlacement = kReheaterChoices[item].placement;
+        Image1->setImage(LoadJpeg(QDir("FILE").filePath(kReheaterChoices[item].picture)));
+    });
+}
+
+void Tfm_LR1::RB_E_IClick(QObject*) {
+    guarded([&] {
+        sg_.SectionSet = 1;
+        sg_.SuperheaterFlag = 'N';
+        sg_.ReheaterFlag = 'N';
+        for (QWidget* w : {static_cast<QWidget*>(RG_WklPP), static_cast<QWidget*>(RG_WklPE)})
+            w->setEnabled(false);
+        for (CaseInput f : {CaseInput::Tpar, CaseInput::Dpp, CaseInput::Ppp, CaseInput::TppB,
+                            CaseInput::XppB, CaseInput::TppE})
+            input(f)->setEnabled(false);
+    });
+}
+
+void Tfm_LR1::RB_E_PEClick(QObject*) {
+    guarded([&] {
+        sg_.SectionSet = 2;
+        sg_.SuperheaterFlag = 'Y';
+        sg_.ReheaterFlag = 'N';
+        input(CaseInput::Tpar)->setEnabled(true);
+        RG_WklPP->setEnabled(false);
+        for (CaseInput f :
+             {CaseInput::Dpp, CaseInput::Ppp, CaseInput::TppB, CaseInput::XppB, CaseInput::TppE})
+            input(f)->setEnabled(false);
+        RG_WklPE->setEnabled(RBut_E->isChecked());
+    });
+}
+
+void Tfm_LR1::RB_E_PPClick(QObject*) {
+    guarded([&] {
+        sg_.SectionSet = 4;
+        sg_.SuperheaterFlag = 'Y';
+        sg_.ReheaterFlag = 'Y';
+        RG_WklPP->setEnabled(true);
+        for (CaseInput f : {CaseInput::Dpp, CaseInput::Ppp, CaseInput::TppB, CaseInput::XppB,
+                            CaseInput::TppE, CaseInput::Tpar})
+            input(f)->setEnabled(true);
+        RG_WklPE->setEnabled(false);
+        // The reheater needs the once-through evaporator.
+        Uncheck(RBut_E);
+        RBut_P->setChecked(true);
+    });
+}
+
+void Tfm_LR1::RBut_EClick(QObject*) {
+    guarded([&] {
+        sg_.EvaporatorKind = 'E';
+        input(CaseInput::Apr)->setEnabled(true);
+        input(CaseInput::Kz)->setEnabled(true);
+        RG_WklPP->setEnabled(false);
+        RG_WklPE->setEnabled(RB_E_PE->isChecked());
+    });
+}
+
+void Tfm_LR1::RBut_PClick(QObject*) {
+    guarded([&] {
+        sg_.EvaporatorKind = 'P';
+        input(CaseInput::Apr)->setEnabled(false);
+        input(CaseInput::Kz)->setEnabled(false);
+        RG_WklPE->setEnabled(false);
+    });
+}
+
+}  // namespace orvanta

@@ -1,0 +1,20 @@
+// How the window shows an error raised in one of its handlers.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace orvanta {
+
+// Receives the text of the error box. Tests inject one that records it.
+using ErrorReporter = std::function<void(const QString& text)>;
+
+// The text of the error box: the message, with a full stop added when it ends
+// in a letter or a digit.
+QString ErrorBoxText(const QString& message);
+
+// The standard error box: critical icon, OK, titled with the application's name.
+ErrorReporter MessageBoxReporter(QWidget* parent);
+
+}  // namespace orvanta

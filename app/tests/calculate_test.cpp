@@ -1,0 +1,201 @@
+// The calculate command behind "Calk".
+#include <QtTest>
+
+#include "app/error_report.h"
+#include "app/tests/window_test_support.h"
+#include "water/water.h"
+
+namespace orvanta::testing {
+
+class CalculateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
+
+    void initialInputsShowTheCoreResults() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        const SgCase expected = CoreRun(w.sgCase());
+        ClickCalk(w);
+        QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
+        // Once-through with a superheater: no circulation water, no reheater.
+        QCOMPARE(ResultTexts(w), ExpectedTexts(expected, {"LbEd_Tz", "LbEd_TtnPPe"}));
+        QCOMPARE(w.sgCase().Ts, TS_P(14));
+        QCOMPARE(w.sgCase().FlowEk, 'P');
+        QCOMPARE(w.sgCase().FlowPp, 'P');
+        QCOMPARE(w.sgCase().SuperheaterPlacement, 1);
+        QVERIFY(expected.Gtn > 0);
+    }
+
+    // Both marks read the same under either system separator, and the results
+    // are written with the system's.
+    void decimalMarks_data() {
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QString>("text");
+        const QLocale point(QLocale::English, QLocale::UnitedStates);
+        const QLocale comma(QLocale::German, QLocale::Germany);
+        QTest::newRow("0,4 with a point") << point << "0,4";
+        QTest::newRow("0.4 with a point") << point << "0.4";
+        QTest::newRow("0,4 with a comma") << comma << "0,4";
+        QTest::newRow("0.4 with a comma") << comma << "0.4";
+    }
+
+    void decimalMarks() {
+        QFETCH(QLocale, system);
+        QFETCH(QString, text);
+        QLocale::setDefault(system);
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        Button(w, "RB_E_PP")->click();  // the reheater pressure counts
+        Field(w, "LB_Ppp")->setText(text);
+        Field(w, "LB_Apr")->setText(text);
+        const SgCase expected = CoreRun(w.sgCase());
+        ClickCalk(w);
+        QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
+        QCOMPARE(w.sgCase().Ppp, 0.4);
+        QCOMPARE(w.sgCase().Apr, 0.4);
+        QCOMPARE(ResultTexts(w), ExpectedTexts(expected, {"LbEd_Tz"}));
+        QVERIFY(Field(w, "LbEd_Qpg")->text().contains(system.decimalPoint()));
+    }
+
+    // A text that does not convert stops the command before the core runs:
+    // the first failing field in reading order, disabled or not, is named.
+    void conversionErrors_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty D") << "LB_D" << "" << "'' is not a valid floating point value.";
+        QTest::newRow("empty Kz") << "LB_Kz" << "" << "'' is not a valid integer value.";
+        QTest::newRow("6,0 in disabled Kz")
+            << "LB_Kz" << "6,0" << "'6,0' is not a valid integer value.";
+        QTest::newRow("bad text in disabled Dpp")
+            << "LB_Dpp" << "80 kg" << "'80 kg' is not a valid floating point value.";
+        QTest::newRow("two marks in Tpw")
+            << "LB_Tpw" << "1.000,5" << "'1,000,5' is not a valid floating point value.";
+    }
+
+    void conversionErrors() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        ClickCalk(w);
+        const QStringList before = ResultTexts(w);
+        QVERIFY(!before.front().isEmpty());
+
+        Field(w, "LB_D")->setText("123");
+        Field(w, field.toUtf8().constData())->setText(text);
+        ClickCalk(w);
+        QCOMPARE(errors.texts, QStringList{message});
+        QCOMPARE(ResultTexts(w), before);
+        if (field != "LB_D") QCOMPARE(w.sgCase().D, 123.0);  // read before the failure
+    }
+
+    // The saturation temperature fails right after the steam pressure is read:
+    // a bad coolant pressure later on is never reached.
+    void failingSaturationTemperature() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        Field(w, "LB_pRT")->setText("-1");
+        Field(w, "LB_pTN")->setText("bad");
+        ClickCalk(w);
+        QCOMPARE(errors.texts, QStringList{"Invalid floating point operation."});
+        QCOMPARE(ResultTexts(w), QStringList(kResultFields.size(), QString()));
+        QCOMPARE(w.sgCase().pRT, -1.0);
+        QCOMPARE(w.sgCase().pTN, 0.0);
+    }
+
+    // A result the path does not compute is shown empty, though the case keeps
+    // the value an earlier calculation left.
+    void uncomputedResultsAreEmpty() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        Button(w, "RB_E_PP")->click();
+        ClickCalk(w);
+        QVERIFY(!Field(w, "LbEd_TtnPPe")->text().isEmpty());
+        const double reheaterOutlet = w.sgCase().TtnPPe;
+
+        Button(w, "RB_E_I")->click();
+        SgCase expected = CoreRun(w.sgCase());
+        ClickCalk(w);
+        QCOMPARE(ResultTexts(w), ExpectedTexts(expected, {"LbEd_Tz", "LbEd_TtnPeE", "LbEd_TtnPPe"}));
+        QCOMPARE(w.sgCase().TtnPPe, reheaterOutlet);
+        QCOMPARE(Field(w, "LbEd_Qpp")->text(), QString("0"));
+
+        // Natural circulation needs a lower steam pressure than the start's.
+        NumberInputs inputs;
+        SetInput(w, inputs, CaseInput::pRT, 6);
+        Button(w, "RBut_E")->click();
+        expected = CoreRun(w.sgCase(), inputs);
+        ClickCalk(w);
+        QCOMPARE(ResultTexts(w), ExpectedTexts(expected, {"Lbed_Gpp", "LbEd_Qpp", "LbEd_TtnPeE",
+                                                          "LbEd_TtnPPe"}));
+        QVERIFY(!Field(w, "LbEd_Tz")->text().isEmpty());
+        QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
+    }
+
+    // The superheater placement group reaches the natural-circulation case.
+    void superheaterPlacement_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("placement");
+        QTest::newRow("none selected") << -1 << 1;
+        QTest::newRow("ПЕ -> И -> Э") << 0 << 1;
+        QTest::newRow("ПЕ II ( И + Э)") << 1 << 11;
+    }
+
+    void superheaterPlacement() {
+        QFETCH(int, item);
+        QFETCH(int, placement);
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        Button(w, "RBut_E")->click();
+        QVERIFY(Group(w, "RG_WklPE")->isEnabled());
+        Group(w, "RG_WklPE")->setItemIndex(item);
+        NumberInputs inputs;
+        SetInput(w, inputs, CaseInput::pRT, 6);
+        const SgCase expected = CoreRun(w.sgCase(), inputs, placement);
+        ClickCalk(w);
+        QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
+        QCOMPARE(w.sgCase().SuperheaterPlacement, placement);
+        QCOMPARE(ResultTexts(w), ExpectedTexts(expected, {"Lbed_Gpp", "LbEd_Qpp", "LbEd_TtnPPe"}));
+    }
+
+    // The window allows ЕЦ with the reheater set; the heat balance refuses it.
+    void naturalCirculationWithReheater() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        Button(w, "RB_E_PP")->click();
+        Button(w, "RBut_E")->click();
+        ClickCalk(w);
+        QCOMPARE(errors.texts.size(), 1);
+        QVERIFY(!errors.texts.front().isEmpty());
+        QCOMPARE(ResultTexts(w), QStringList(kResultFields.size(), QString()));
+    }
+
+    void errorBoxText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
+        QTest::newRow("digit") << "halt at 12" << "halt at 12.";
+        QTest::newRow("Cyrillic letter") << QString::fromUtf8("ошибка в ПП")
+                                         << QString::fromUtf8("ошибка в ПП.");
+        QTest::newRow("full stop") << "Stopped." << "Stopped.";
+        QTest::newRow("quotation mark") << "Cannot open \"x\"" << "Cannot open \"x\"";
+        QTest::newRow("blank") << "value = " << "value = ";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void errorBoxText() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(ErrorBoxText(message), text);
+    }
+};
+
+}  // namespace orvanta::testing
+
+QTEST_MAIN(orvanta::testing::CalculateTest)
+#include "calculate_test.moc"

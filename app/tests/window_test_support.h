@@ -1,0 +1,81 @@
+// Helpers shared by the window tests: a recording error reporter, controls
+// found by name, the result texts, and the core's own run for comparison.
+#pragma once
+
+#include <QLocale>
+#include <QRadioButton>
+#include <QStringList>
+#include <array>
+#include <string>
+
+#include "app/U_LR1.h"
+#include "app/case/calculate_command.h"
+#include "app/text/general_format.h"
+#include "app/window_fields.h"
+
+namespace orvanta::testing {
+
+struct ReportedErrors {
+    QStringList texts;
+    ErrorReporter reporter() {
+        return [this](const QString& text) { texts << text; };
+    }
+};
+
+inline LabeledEdit* Field(const Tfm_LR1& w, const char* name) {
+    return w.findChild<LabeledEdit*>(name);
+}
+inline QRadioButton* Button(const Tfm_LR1& w, const char* name) {
+    return w.findChild<QRadioButton*>(name);
+}
+inline RadioGroup* Group(const Tfm_LR1& w, const char* name) {
+    return w.findChild<RadioGroup*>(name);
+}
+inline void ClickCalk(const Tfm_LR1& w) { w.findChild<QPushButton*>("Button2")->click(); }
+
+// The sixteen result texts in the order the command writes them.
+inline QStringList ResultTexts(const Tfm_LR1& w) {
+    QStringList texts;
+    for (const ResultField& f : kResultFields) texts << Field(w, f.name)->text();
+    return texts;
+}
+
+// The inputs as numbers, in reading order: the window's initial texts.
+struct NumberInputs : CaseInputSource {
+    std::array<double, kCaseInputCount> values{100, 14, 15, 525, 320, 210, 490,
+                                               80,  260, 490, 2,  0.4, 0.2, 6};
+    double ReadReal(CaseInput f) override { return values[static_cast<std::size_t>(f)]; }
+    std::int32_t ReadInteger(CaseInput f) override {
+        return static_cast<std::int32_t>(values[static_cast<std::size_t>(f)]);
+    }
+};
+
+// Sets an input in the window and in the numbers alike.
+inline void SetInput(const Tfm_LR1& w, NumberInputs& inputs, CaseInput field, double value) {
+    const std::size_t i = static_cast<std::size_t>(field);
+    inputs.values[i] = value;
+    Field(w, kInputFields[i].name)->setText(QString::number(value));
+}
+
+// What the core computes for the window's options and these inputs.
+inline SgCase CoreRun(const SgCase& options, NumberInputs inputs = {},
+                      std::int32_t superheaterPlacement = 1) {
+    SgCase sg = options;
+    RunCalculateCommand(sg, inputs, superheaterPlacement);
+    return sg;
+}
+
+// The texts the window should show for the core's case; the fields named in
+// empty are the ones the path leaves alone.
+inline QStringList ExpectedTexts(const SgCase& sg, const QStringList& empty) {
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    QStringList texts;
+    for (const ResultField& f : kResultFields) {
+        const double value = sg.*f.value / (f.load ? 1000 : 1);
+        texts << (empty.contains(f.name) ? QString()
+                                          : QString::fromStdString(FormatGeneral(value, separator)));
+    }
+    return texts;
+}
+
+}  // namespace orvanta::testing

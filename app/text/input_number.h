@@ -1,0 +1,16 @@
+// The text of an input field read as a real number.
+#pragma once
+
+#include <string_view>
+
+namespace orvanta {
+
+// Turns the first comma or full stop into decimalSeparator, so that both marks
+// are accepted whatever the system uses, then reads the text: blanks, a sign,
+// digits with at most one separator, an optional exponent, blanks. A number
+// beyond the double range does not convert either.
+// Fails with InputConversionError "'<text after the replacement>' is not a
+// valid floating point value".
+double ParseInputNumber(std::string_view text, std::string_view decimalSeparator);
+
+}  // namespace orvanta

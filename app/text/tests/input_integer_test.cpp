@@ -1,0 +1,53 @@
+#include "app/text/input_integer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "common/errors.h"
+
+namespace orvanta {
+namespace {
+
+struct Valid {
+    const char* text;
+    std::int32_t value;
+};
+
+const Valid kValid[] = {
+    {"6", 6},           {"  -6", -6},         {"+6", 6},
+    {"007", 7},         {"$1F", 31},          {"0x1f", 31},
+    {"0X10", 16},       {"x10", 16},          {"X10", 16},
+    {"-$10", -16},      {"2147483647", 2147483647},
+    {"-2147483648", -2147483647 - 1},         {"$7FFFFFFF", 2147483647},
+};
+
+TEST(ParseInputInteger, ReadsDecimalAndHexadecimal) {
+    for (const Valid& c : kValid) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseInputInteger(c.text), c.value);
+    }
+}
+
+// The message quotes the text as typed: no separator is replaced here.
+const char* const kInvalid[] = {
+    "",    " ",         "-",           "6,0",        "6.0",          "6 ",
+    "$",   "0x",        "x",           "1A",         "$G",           "2147483648",
+    "-2147483649",      "$80000000",   "99999999999999999999",       "\t6",
+};
+
+TEST(ParseInputInteger, RefusesWhatIsNotA32BitInteger) {
+    for (const char* text : kInvalid) {
+        SCOPED_TRACE(text);
+        try {
+            ParseInputInteger(text);
+            ADD_FAILURE() << "converted";
+        } catch (const InputConversionError& e) {
+            EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvanta
