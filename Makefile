@@ -20,10 +20,9 @@ build-release: deps
 	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS)
 
-# Builds Release and starts the window (from here, where FILE/ is); without
-# the window in the build, the command-line demonstration.
+# Builds Release and starts the window, from here, where FILE/ is.
 run: build-release
-	@if [ -x build/release/app/orvanta ]; then ./build/release/app/orvanta; else $(MAKE) --no-print-directory calc; fi
+	./build/release/app/orvanta
 
 # A short demonstration of the command-line calculator.
 calc: build-release
