@@ -7,16 +7,17 @@ namespace orvanta {
 
 void G_TN(char code, double pTN, double TtnB, double TtnE, double Qek, double Qis, double Qpe,
           double Qpp, double& Gtn) {
-    const CoolantGroup group = GroupOf(code);
-    if (group == CoolantGroup::None) return;
+    // The load and the mean come first for every code, so their faults do too.
     const double Q = CheckFinite(Qek + Qis + Qpe + Qpp);
+    const double tm = CheckFinite(TtnB + TtnE) / 2;
+    const CoolantGroup group = GroupOf(code);
     if (group == CoolantGroup::HeatCapacity) {
-        const double tm = CheckFinite(TtnB + TtnE) / 2;
         double cp = 0;
         CP_TN(code, tm, cp);
         Gtn = Div(Q, CheckFinite(HeatRetention * cp * CheckFinite(TtnB - TtnE)));
         return;
     }
+    if (group != CoolantGroup::Water) return;
     const double hB = H_PT(pTN, TtnB);
     const double hE = H_PT(pTN, TtnE);
     Gtn = Div(Q, CheckFinite(hB - hE) * HeatRetention);

@@ -3,6 +3,7 @@
 
 #include "common/checked_math.h"
 #include "common/errors.h"
+#include "common/format.h"
 #include "coolants/coolant_group.h"
 #include "coolants/coolants.h"
 #include "water/water.h"
@@ -41,7 +42,7 @@ void IterateHeatCapacity(char code, double Qsec, double Gsec, double known, bool
         tc = tm;
     }
     throw CalculationError("T_TN: the coolant heat capacity does not converge in " +
-                           std::to_string(kSectionPassLimit) + " passes");
+                           FormatShortest(kSectionPassLimit) + " passes");
 }
 
 // The enthalpy change of water across the section.
@@ -63,7 +64,8 @@ void T_TN(char code, double Qsec, double Gsec, double TsecB, double TsecE, doubl
         if (group == CoolantGroup::HeatCapacity) {
             IterateHeatCapacity(code, Qsec, Gsec, TsecE, true, inlet, outlet);
         } else if (group == CoolantGroup::Water) {
-            const double h = CheckFinite(H_PT(pTN, TsecE) + EnthalpyDrop(Qsec, Gsec));
+            const double hKnown = H_PT(pTN, TsecE);  // its stop before the drop's fault
+            const double h = CheckFinite(hKnown + EnthalpyDrop(Qsec, Gsec));
             inlet = T_PH(pTN, h);
             outlet = TsecE;
         }
@@ -71,7 +73,8 @@ void T_TN(char code, double Qsec, double Gsec, double TsecB, double TsecE, doubl
         if (group == CoolantGroup::HeatCapacity) {
             IterateHeatCapacity(code, Qsec, Gsec, TsecB, false, inlet, outlet);
         } else if (group == CoolantGroup::Water) {
-            const double h = CheckFinite(H_PT(pTN, TsecB) - EnthalpyDrop(Qsec, Gsec));
+            const double hKnown = H_PT(pTN, TsecB);
+            const double h = CheckFinite(hKnown - EnthalpyDrop(Qsec, Gsec));
             outlet = T_PH(pTN, h);
             inlet = TsecB;
         }

@@ -88,6 +88,26 @@ TEST(CoolantFlow, OverflowIsAnArithmeticFault) {
     EXPECT_EQ(Gtn, kUntouched);
 }
 
+// The sum of the loads and the mean temperature come first, whatever the code.
+TEST(CoolantFlow, LoadsAndMeanAreFormedBeforeTheCodeIsLookedAt) {
+    const struct {
+        char code;
+        double TtnB, TtnE, Qek;
+    } cases[] = {{'X', 500, 300, 1.7e308},  // the loads overflow
+                 {'W', 1e308, 1e308, 1}};   // the mean overflows before any enthalpy
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        double Gtn = kUntouched;
+        try {
+            G_TN(c.code, 15, c.TtnB, c.TtnE, c.Qek, c.Qek, 0, 0, Gtn);
+            ADD_FAILURE() << "no fault";
+        } catch (const ArithmeticFault& e) {
+            EXPECT_EQ(e.kind(), ArithmeticFaultKind::Overflow);
+        }
+        EXPECT_EQ(Gtn, kUntouched);
+    }
+}
+
 // ---- water, by enthalpies at the coolant pressure ------------------------------
 
 TEST(CoolantFlowWater, ByEnthalpyDifference) {

@@ -60,6 +60,7 @@ const ValueCase kValues[] = {
     {"sodium C", CWNA, 'C', 400, 1.2703936},
     {"sodium P is 1e4 x Prandtl", CWNA, 'P', 400, 52.246192},
     {"sodium R at 0 is a0", CWNA, 'R', 0, 949.57},
+    {"sodium R", CWNA, 'R', 500, 829.4524},
     {"sodium L", CWNA, 'L', 500, 63.7235625},
     {"sodium M", CWNA, 'M', 800, 80.6960096},
     {"helium C is constant", Helium, 'C', -1e6, 5.193},
@@ -193,11 +194,25 @@ TEST(CorrelationLetters, HeliumRoutesEachLetterToItsRoutine) {
 
 // ---- no infinity leaves --------------------------------------------------------
 
-TEST(CorrelationFaults, HeliumOverflowIsAnArithmeticFault) {
-    for (const char* p = "RLMNP"; *p; ++p) {
-        double value = 1;
-        EXPECT_THROW(SWHE(*p, 1e200, value), ArithmeticFault) << *p;
-        EXPECT_EQ(value, 1) << *p;
+// A power that overflows is the fault, even where two infinite terms of
+// opposite sign would have made the sum a NaN.
+TEST(CorrelationFaults, HeliumOverflowIsAnOverflowFault) {
+    const struct {
+        const char* letters;
+        double t;
+    } cases[] = {{"RLMNP", 1e200}, {"RLMNP", -1e200}, {"RP", 1e155}};
+    for (const auto& c : cases) {
+        for (const char* p = c.letters; *p; ++p) {
+            SCOPED_TRACE(std::string(1, *p) + " t=" + std::to_string(c.t));
+            double value = 1;
+            try {
+                SWHE(*p, c.t, value);
+                ADD_FAILURE() << "no fault";
+            } catch (const ArithmeticFault& e) {
+                EXPECT_EQ(e.kind(), ArithmeticFaultKind::Overflow);
+            }
+            EXPECT_EQ(value, 1);
+        }
     }
 }
 
