@@ -23,9 +23,10 @@ void Up(char code, double Q, double G, double pTN, double outlet, double& inlet)
 }
 
 // The flow through a branch beside a parallel group: the branch's share of the
-// group's load.
-double BranchFlow(double Gtn, double Qbranch, double Qgroup) {
-    return Div(CheckFinite(Gtn * Qbranch), CheckFinite(Qbranch + Qgroup));
+// loads of both. The caller sums them left to right, branch first, so that
+// three loads round as the formula writes them.
+double BranchFlow(double Gtn, double Qbranch, double Qsum) {
+    return Div(CheckFinite(Gtn * Qbranch), CheckSum(Qsum));
 }
 
 // The coolant path without a parallel group, from the inlet down.
@@ -89,7 +90,7 @@ void TTN_PRT(char ReheaterFlag, char CoolantCode, std::int32_t SectionSet,
     // between the junctions.
     switch (ReheaterPlacement) {
         case kReheaterBesideSuperheater:
-            Gpp = BranchFlow(Gtn, Qpp, Qpe);
+            Gpp = BranchFlow(Gtn, Qpp, Qpp + Qpe);
             Gpe = CheckFinite(Gtn - Gpp);
             UpEconomizerEvaporator(c, Qek, Qis, Gtn, pTN, TtnE, TtnIsB, TtnIsE, TtnEkB, TtnEkE);
             TtnPeE = TtnIsB;
@@ -98,7 +99,7 @@ void TTN_PRT(char ReheaterFlag, char CoolantCode, std::int32_t SectionSet,
             TtnPPb = TtnB;
             break;
         case kReheaterBesideEvaporator:
-            Gpp = BranchFlow(Gtn, Qpp, Qis);
+            Gpp = BranchFlow(Gtn, Qpp, Qpp + Qis);
             Gis = CheckFinite(Gtn - Gpp);
             TtnEkE = TtnE;
             Up(c, Qek, Gek, pTN, TtnEkE, TtnEkB);
@@ -110,7 +111,7 @@ void TTN_PRT(char ReheaterFlag, char CoolantCode, std::int32_t SectionSet,
             TtnPPb = TtnPeE;
             break;
         case kReheaterBesideEconomizer:
-            Gpp = BranchFlow(Gtn, Qpp, Qek);
+            Gpp = BranchFlow(Gtn, Qpp, Qpp + Qek);
             Gek = CheckFinite(Gtn - Gpp);
             TtnPeB = TtnB;
             Down(c, Qpe, Gpe, pTN, TtnPeB, TtnPeE);
@@ -122,7 +123,7 @@ void TTN_PRT(char ReheaterFlag, char CoolantCode, std::int32_t SectionSet,
             TtnPPe = TtnE;
             break;
         case kReheaterBesideEvaporatorEconomizer:
-            Gpp = BranchFlow(Gtn, Qpp, CheckFinite(Qek + Qis));
+            Gpp = BranchFlow(Gtn, Qpp, Qpp + Qek + Qis);
             Gek = CheckFinite(Gtn - Gpp);
             Gis = Gek;
             TtnPeB = TtnB;
@@ -172,7 +173,7 @@ void TTN_EC(char CoolantCode, std::int32_t SectionSet, std::int32_t SuperheaterP
                SuperheaterPlacement == kSuperheaterParallel) {
         // The superheater beside the evaporator and economizer in series; only
         // the economizer, on the cold side, gets a step.
-        Gpe = BranchFlow(Gtn, Qpe, CheckFinite(Qek + Qis));
+        Gpe = BranchFlow(Gtn, Qpe, Qpe + Qek + Qis);
         Gek = CheckFinite(Gtn - Gpe);
         Gis = Gek;
         TtnEkE = TtnE;

@@ -117,9 +117,15 @@ TEST(Heads, EachSectionTakesItsEnds) {
     EXPECT_EQ(h.dtPp, Head('P', 525, 260, 380, 490));  // superheated inlet at TppB
     EXPECT_EQ(h.dtminIs, 350 - ts);
 
-    HeadCase wet = c;
-    wet.XppB = 0.95;
-    EXPECT_EQ(Compute(wet).dtPp, Head('P', 525, tsPP, 380, 490));
+    // The reheater's steam inlet is TppB only for a superheated inlet.
+    const struct {
+        double XppB, steamIn;
+    } inlets[] = {{0.95, tsPP}, {1.0, tsPP}, {1.5, 260}};
+    for (const auto& inlet : inlets) {
+        HeadCase r = c;
+        r.XppB = inlet.XppB;
+        EXPECT_EQ(Compute(r).dtPp, Head('P', 525, inlet.steamIn, 380, 490)) << inlet.XppB;
+    }
 }
 
 TEST(Heads, TheSetDecidesWhichHeadsAreWritten) {
@@ -179,10 +185,15 @@ TEST(Heads, ReheaterTemperaturesBelowSaturationStop) {
     outletBelow.TppE = tsPP - 0.001;
     EXPECT_EQ(StopOf(outletBelow), kNaporMessage);
 
-    HeadCase atSaturation;
-    atSaturation.XppB = 0.9;
-    atSaturation.TppB = tsPP;
-    EXPECT_NO_THROW(Compute(atSaturation));
+    HeadCase inletAtSaturation;
+    inletAtSaturation.XppB = 0.9;
+    inletAtSaturation.TppB = tsPP;
+    EXPECT_NO_THROW(Compute(inletAtSaturation));
+
+    HeadCase outletAtSaturation;
+    outletAtSaturation.TppB = tsPP;
+    outletAtSaturation.TppE = tsPP;
+    EXPECT_NO_THROW(Compute(outletAtSaturation));
 }
 
 TEST(Heads, PinchIsNotFormedWhenACheckStops) {

@@ -236,6 +236,18 @@ TEST(ProfileSplits, BranchFlowsAddUpToTheCoolantFlow) {
     }
 }
 
+// A three-load denominator is summed left to right, branch load first; these
+// loads round differently when the group's two are added first.
+TEST(ProfileSplits, ThreeLoadDenominatorsSumLeftToRight) {
+    Loads q;
+    q.Qek = 10000.2;
+    q.Qis = 33000.3;
+    q.Qpe = 1000.1;
+    q.Qpp = 1000.1;
+    EXPECT_EQ(Prt('Y', 4, 14, q).Gpp, Gtn * q.Qpp / (q.Qpp + q.Qek + q.Qis));
+    EXPECT_EQ(Ec(2, 11, q).Gpe, Gtn * q.Qpe / (q.Qpe + q.Qek + q.Qis));
+}
+
 TEST(ProfileSplits, AZeroLoadSumIsAnArithmeticFault) {
     Loads q;
     q.Qpp = q.Qpe = 0;
