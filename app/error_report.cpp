@@ -6,7 +6,14 @@
 namespace orvanta {
 
 QString ErrorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back().isLetterOrNumber()) return message + u'.';
+    if (message.isEmpty()) return message;
+    // The last character, not the last UTF-16 unit; a superscript or a
+    // fraction is a number but no digit.
+    char32_t last = message.back().unicode();
+    const qsizetype n = message.size();
+    if (n >= 2 && message[n - 1].isLowSurrogate() && message[n - 2].isHighSurrogate())
+        last = QChar::surrogateToUcs4(message[n - 2], message[n - 1]);
+    if (QChar::isLetter(last) || QChar::isDigit(last)) return message + u'.';
     return message;
 }
 

@@ -1,4 +1,5 @@
 // The calculate command behind "Calk".
+#include <QMessageBox>
 #include <QtTest>
 
 #include "app/error_report.h"
@@ -6,6 +7,33 @@
 #include "water/water.h"
 
 namespace orvanta::testing {
+namespace {
+
+// The inputs in the order the command reads them, and where each real goes.
+const std::pair<const char*, double SgCase::*> kReadingOrder[] = {
+    {"LB_D", &SgCase::D},       {"LB_pRT", &SgCase::pRT},   {"LB_pTN", &SgCase::pTN},
+    {"LB_TtnB", &SgCase::TtnB}, {"LB_TtnE", &SgCase::TtnE}, {"LB_Tpw", &SgCase::Tpw},
+    {"LB_Tpar", &SgCase::Tpar}, {"LB_Dpp", &SgCase::Dpp},   {"LB_TppB", &SgCase::TppB},
+    {"LB_TppE", &SgCase::TppE}, {"LB_XppB", &SgCase::XppB}, {"LB_Ppp", &SgCase::Ppp},
+    {"LB_Apr", &SgCase::Apr},   {"LB_Kz", nullptr}};
+
+struct Shown {
+    const char* name;
+    double SgCase::*value;
+    double divisor;  // loads are held in kW and shown in MW
+};
+
+const Shown kShown[] = {
+    {"LbEd_Gtn", &SgCase::Gtn, 1},         {"LbEd_Gek", &SgCase::Gek, 1},
+    {"LbEd_Gis", &SgCase::Gis, 1},         {"Lbed_Gpp", &SgCase::Gpp, 1},
+    {"LbEd_Gpe", &SgCase::Gpe, 1},         {"LbEd_Qpg", &SgCase::Qpg, 1000},
+    {"LbEd_Qek", &SgCase::Qek, 1000},      {"LbEd_Qis", &SgCase::Qis, 1000},
+    {"LbEd_Qpp", &SgCase::Qpp, 1000},      {"LbEd_Qpe", &SgCase::Qpe, 1000},
+    {"lbEd_dtminIs", &SgCase::dtminIs, 1}, {"LbEd_Tz", &SgCase::Tz, 1},
+    {"LbEd_TtnIsE", &SgCase::TtnIsE, 1},   {"LbEd_TtnPeE", &SgCase::TtnPeE, 1},
+    {"LbEd_TtnPPe", &SgCase::TtnPPe, 1},   {"Lb_Ts", &SgCase::Ts, 1}};
+
+}  // namespace
 
 class CalculateTest : public QObject {
     Q_OBJECT
@@ -94,6 +122,63 @@ private slots:
         if (field != "LB_D") QCOMPARE(w.sgCase().D, 123.0);  // read before the failure
     }
 
+    // With this field and every later one bad, this one is named: the fields
+    // before it were read and stored, Ts right after the steam pressure.
+    void readingOrder_data() {
+        QTest::addColumn<int>("first");
+        for (int i = 0; i < kCaseInputCount; ++i) QTest::newRow(kReadingOrder[i].first) << i;
+    }
+
+    void readingOrder() {
+        QFETCH(int, first);
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        for (int i = first; i < kCaseInputCount; ++i)
+            Field(w, kReadingOrder[i].first)->setText(QStringLiteral("bad%1").arg(i));
+        ClickCalk(w);
+        const QString kind = first == kCaseInputCount - 1 ? "integer" : "floating point";
+        QCOMPARE(errors.texts,
+                 QStringList{QStringLiteral("'bad%1' is not a valid %2 value.").arg(first).arg(kind)});
+        const NumberInputs initial;
+        for (int i = 0; i < first; ++i)
+            QCOMPARE(w.sgCase().*kReadingOrder[i].second, initial.values[i]);
+        QCOMPARE(w.sgCase().Ts, first > 1 ? TS_P(14) : 0.0);
+        QCOMPARE(ResultTexts(w), QStringList(kResultFields.size(), QString()));
+    }
+
+    // Each result field shows its own case field, the loads in MW. The runs
+    // give the flows different values: the placements split them differently.
+    void resultFields() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        Button(w, "RB_E_PP")->click();
+        Field(w, "LB_TppE")->setText("350");  // the heads hold for every placement below
+        const std::function<void()> runs[] = {
+            [&] { Group(w, "RG_WklPP")->setItemIndex(0); },
+            [&] { Group(w, "RG_WklPP")->setItemIndex(1); },
+            [&] { Group(w, "RG_WklPP")->setItemIndex(2); },
+            [&] {  // for Tz, at a steam pressure natural circulation takes
+                Field(w, "LB_pRT")->setText("6");
+                Button(w, "RB_E_PE")->click();
+                Button(w, "RBut_E")->click();
+            }};
+        QStringList shown;
+        for (const auto& choose : runs) {
+            choose();
+            ClickCalk(w);
+            QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
+            for (const Shown& f : kShown) {
+                const QString text = Field(w, f.name)->text();
+                if (text.isEmpty()) continue;
+                QCOMPARE(text, QString::fromStdString(
+                                   FormatGeneral(w.sgCase().*f.value / f.divisor, ",")));
+                if (!shown.contains(f.name)) shown << f.name;
+            }
+        }
+        QCOMPARE(shown.size(), static_cast<qsizetype>(std::size(kShown)));
+    }
+
     // The saturation temperature fails right after the steam pressure is read:
     // a bad coolant pressure later on is never reached.
     void failingSaturationTemperature() {
@@ -175,6 +260,29 @@ private slots:
         QCOMPARE(ResultTexts(w), QStringList(kResultFields.size(), QString()));
     }
 
+    // The standard box: error icon, OK alone, the application's title.
+    void errorBox() {
+        QCoreApplication::setApplicationName("Orvanta");
+        QWidget parent;
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = parent.findChild<QMessageBox*>();
+            if (!box) return;
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            box->accept();
+        });
+        MessageBoxReporter(&parent)("Floating point overflow.");
+        QCOMPARE(title, QString("Orvanta"));
+        QCOMPARE(text, QString("Floating point overflow."));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
     void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
@@ -182,6 +290,11 @@ private slots:
         QTest::newRow("digit") << "halt at 12" << "halt at 12.";
         QTest::newRow("Cyrillic letter") << QString::fromUtf8("ошибка в ПП")
                                          << QString::fromUtf8("ошибка в ПП.");
+        QTest::newRow("astral letter") << QString::fromUtf8("in 𝑥") << QString::fromUtf8("in 𝑥.");
+        // A number sign that is not a digit takes no stop.
+        QTest::newRow("superscript two") << QString::fromUtf8("area in m²")
+                                         << QString::fromUtf8("area in m²");
+        QTest::newRow("vulgar fraction") << QString::fromUtf8("share ½") << QString::fromUtf8("share ½");
         QTest::newRow("full stop") << "Stopped." << "Stopped.";
         QTest::newRow("quotation mark") << "Cannot open \"x\"" << "Cannot open \"x\"";
         QTest::newRow("blank") << "value = " << "value = ";

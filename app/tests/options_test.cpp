@@ -22,6 +22,66 @@ QStringList EnabledControls(const Tfm_LR1& w) {
 
 const QStringList kStartEnabled = {"LB_D", "LB_pRT", "LB_Tpar", "LB_Tpw", "LB_TtnB", "LB_TtnE"};
 
+struct Captioned {
+    const char* name;
+    const char* caption;
+};
+
+// Every caption, written out here rather than taken from the window's tables.
+const Captioned kCaptions[] = {
+    {"Label1", "Исходные данные"},      {"Label2", "Результаты расчета"},
+    {"Button2", "Calk"},                {"BitBtn1", "&Close"},
+    {"RG_TN", "Coolant"},               {"GB1_STR", "Scheme of a SG"},
+    {"RB_E_I", "E + Ev"},               {"RB_E_PE", "E + Ev + PS"},
+    {"RB_E_PP", "E + Ev + PS + SS"},    {"RG_WklPP", "Включение ПП "},
+    {"RG_WklPE", "Включение ПЕ в ПГ с ЕЦ"}, {"GB_IS", "Тип испарителя"},
+    {"RBut_E", "ЕЦ"},                   {"RBut_P", "прямоточный"},
+    {"LB_D", "D, кг/с = "},             {"LB_pRT", "Pп, МПа = "},
+    {"LB_Tpar", "Tп, С = "},            {"LB_Tpw", "Tпв, С = "},
+    {"LB_pTN", "P1, МПа = "},           {"LB_TtnB", "T'1, С = "},
+    {"LB_TtnE", "T''1, С = "},          {"LB_Dpp", "Dпп, кг/с = "},
+    {"LB_Ppp", "Pпп, МПа = "},          {"LB_TppB", "Tпп.вх, С = "},
+    {"LB_XppB", "Xпп.вх = "},           {"LB_TppE", "Tпп.вых, С = "},
+    {"LB_Apr", "Aпр, % = "},            {"LB_Kz", "Kц = "},
+    {"LbEd_Gtn", "G, кг/с "},           {"LbEd_Gek", "Ge, кг/с "},
+    {"LbEd_Gis", "Gev, кг/с "},         {"LbEd_Gpe", "Gps, кг/с "},
+    {"Lbed_Gpp", "Gss, кг/с "},         {"LbEd_Qpg", "Qsg, МВт "},
+    {"LbEd_Qek", "Qe, МВт "},           {"LbEd_Qis", "Qev, МВт "},
+    {"LbEd_Qpe", "Qps, МВт "},          {"LbEd_Qpp", "Qss, МВт "},
+    {"lbEd_dtminIs", "dTmin.ev, С "},   {"LbEd_TtnIsE", "T1out.ev, С "},
+    {"LbEd_TtnPeE", "T1out.ps, С "},    {"LbEd_TtnPPe", "T1out.ss, С "},
+    {"LbEd_Tz", "Tц, С "},              {"Lb_Ts", "Ts, C "},
+};
+
+QString CaptionOf(const QObject* o) {
+    if (auto* f = qobject_cast<const LabeledEdit*>(o)) return f->label()->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(o)) return g->title();
+    if (auto* b = qobject_cast<const QAbstractButton*>(o)) return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(o)) return l->text();
+    return QStringLiteral("<no caption>");
+}
+
+// The three columns, each top to bottom.
+const char* const kInputColumn[] = {"LB_D",   "LB_pRT",  "LB_Tpar", "LB_Tpw",  "LB_pTN",
+                                    "LB_TtnB", "LB_TtnE", "LB_Dpp",  "LB_Ppp",  "LB_TppB",
+                                    "LB_XppB", "LB_TppE", "LB_Apr",  "LB_Kz"};
+const char* const kOptionColumn[] = {"RG_TN", "GB1_STR", "RG_WklPP", "RG_WklPE", "GB_IS"};
+const char* const kResultColumn[] = {
+    "LbEd_Gtn",    "LbEd_Gek",    "LbEd_Gis",    "LbEd_Gpe", "Lbed_Gpp", "LbEd_Qpg",
+    "LbEd_Qek",    "LbEd_Qis",    "LbEd_Qpe",    "LbEd_Qpp", "lbEd_dtminIs",
+    "LbEd_TtnIsE", "LbEd_TtnPeE", "LbEd_TtnPPe", "LbEd_Tz",  "Lb_Ts"};
+
+// Where the named controls lie in the window, in the order named.
+template <std::size_t N>
+QList<QRect> Rows(const Tfm_LR1& w, const char* const (&names)[N]) {
+    QList<QRect> rows;
+    for (const char* name : names) {
+        const auto* c = w.findChild<QWidget*>(name);
+        rows << QRect(c->mapTo(&w, QPoint(0, 0)), c->size());
+    }
+    return rows;
+}
+
 }  // namespace
 
 class OptionsTest : public QObject {
@@ -50,8 +110,13 @@ private slots:
         // The picture of the disabled placement group is shown all the same.
         QCOMPARE(w.findChild<SchemeView*>("Image1")->image(), QImage("FILE/ppIIpe.jpg"));
 
-        for (const InputField& f : kInputFields)
-            QCOMPARE(Field(w, f.name)->text(), QString::fromUtf8(f.initialText));
+        const Captioned initialTexts[] = {
+            {"LB_D", "100"},  {"LB_pRT", "14"},  {"LB_pTN", "15"},  {"LB_Tpw", "210"},
+            {"LB_Tpar", "490"}, {"LB_TtnB", "525"}, {"LB_TtnE", "320"}, {"LB_Dpp", "80"},
+            {"LB_TppB", "260"}, {"LB_TppE", "490"}, {"LB_XppB", "2"},   {"LB_Ppp", "0,4"},
+            {"LB_Apr", "0,2"}, {"LB_Kz", "6"}};
+        for (const Captioned& f : initialTexts)
+            QCOMPARE(Field(w, f.name)->text(), QString::fromUtf8(f.caption));
         QCOMPARE(ResultTexts(w), QStringList(kResultFields.size(), QString()));
 
         // No handler touches the fixed options, the inputs or the results.
@@ -76,6 +141,51 @@ private slots:
         const double scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120;
         QCOMPARE(w.width(), qRound(1517 * scale));
         QCOMPARE(w.height(), qRound(858 * scale));
+    }
+
+    void captions() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        for (const Captioned& c : kCaptions) {
+            const QObject* control = w.findChild<QObject*>(c.name);
+            QVERIFY2(control, c.name);
+            QCOMPARE(CaptionOf(control), QString::fromUtf8(c.caption));
+        }
+        const auto items = [&](const char* group) {
+            QStringList texts;
+            for (int i = 0; i < Group(w, group)->count(); ++i)
+                texts << Group(w, group)->button(i)->text();
+            return texts;
+        };
+        QCOMPARE(items("RG_WklPP"),
+                 QString::fromUtf8("(ПП  II  ПЕ) -> И -> Э|ПЕ -> (ПП  II  И) -> Э|"
+                                   "ПЕ -> И -> (ПП  II  Э)|ПЕ -> (ПП  II  Э+И)|"
+                                   "ПП -> ПЕ -> И -> Э|ПЕ -> ПП -> И -> Э")
+                     .split('|'));
+        QCOMPARE(items("RG_WklPE"), QString::fromUtf8("ПЕ -> И -> Э|ПЕ II ( И + Э)").split('|'));
+        for (const char* name : {"RB_E_I", "RB_E_PE", "RB_E_PP"})
+            QCOMPARE(Button(w, name)->parent()->objectName(), QString("GB1_STR"));
+        for (const char* name : {"RBut_E", "RBut_P"})
+            QCOMPARE(Button(w, name)->parent()->objectName(), QString("GB_IS"));
+    }
+
+    // Inputs, options and results side by side, left to right, then the picture.
+    void columns() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        QList<QRect> extents;
+        for (const QList<QRect>& rows :
+             {Rows(w, kInputColumn), Rows(w, kOptionColumn), Rows(w, kResultColumn)}) {
+            QRect extent = rows.front();
+            for (qsizetype i = 1; i < rows.size(); ++i) {
+                QVERIFY(rows[i].top() >= rows[i - 1].bottom());
+                extent |= rows[i];
+            }
+            extents << extent;
+        }
+        extents << Rows(w, {"Image1"}).front();
+        for (qsizetype i = 1; i < extents.size(); ++i)
+            QVERIFY(extents[i - 1].right() < extents[i].left());
     }
 
     // Each row: the buttons clicked in order after the start, then the state.
@@ -144,17 +254,28 @@ private slots:
 
     void coolantChoices_data() {
         QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<char>("code");
-        for (int i = 0; i < static_cast<int>(kCoolantChoices.size()); ++i)
-            QTest::newRow(kCoolantChoices[i].caption) << i << kCoolantChoices[i].code;
+        const struct {
+            const char* caption;
+            char code;
+        } coolants[] = {{"water", 'W'},          {"natrium (Na)", 'N'},
+                        {"kalium (K)", 'K'},     {"plumbum (Pb)", 'P'},
+                        {"helium (He)", 'H'},    {"СО2", 'C'},  // Cyrillic С and О
+                        {"44,5% Pb + 55,5% Bi", 'B'}, {"44% Na + 56% K", 'S'}};
+        int item = 0;
+        for (const auto& c : coolants)
+            QTest::newRow(c.caption) << item++ << QString::fromUtf8(c.caption) << c.code;
     }
 
     // Only water enables the coolant pressure; its text stays either way.
     void coolantChoices() {
         QFETCH(int, item);
+        QFETCH(QString, caption);
         QFETCH(char, code);
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
+        QCOMPARE(Group(w, "RG_TN")->button(item)->text(), caption);
         Group(w, "RG_TN")->button(0)->click();
         Group(w, "RG_TN")->button(item)->click();
         QCOMPARE(w.sgCase().CoolantCode, code);

@@ -37,20 +37,25 @@ private slots:
 
     void placementPictures_data() {
         QTest::addColumn<int>("item");
-        for (int i = 0; i < static_cast<int>(kReheaterChoices.size()); ++i)
-            QTest::newRow(kReheaterChoices[i].picture) << i;
+        QTest::addColumn<int>("placement");
+        QTest::addColumn<QString>("picture");
+        const char* const pictures[] = {"ppIIpe.jpg",  "ppIIi.jpg",   "ppIIe.jpg",
+                                        "ppIIei.jpg", "pp-pe-i.jpg", "pe-pp-i.jpg"};
+        for (int i = 0; i < 6; ++i) QTest::newRow(pictures[i]) << i << 11 + i << pictures[i];
     }
 
     void placementPictures() {
         QFETCH(int, item);
+        QFETCH(int, placement);
+        QFETCH(QString, picture);
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
         Button(w, "RB_E_PP")->click();
         RadioGroup* group = Group(w, "RG_WklPP");
         group->button((item + 1) % group->count())->click();
         group->button(item)->click();
-        QCOMPARE(w.sgCase().ReheaterPlacement, kReheaterChoices[item].placement);
-        const QImage expected(QString("FILE/") + kReheaterChoices[item].picture);
+        QCOMPARE(w.sgCase().ReheaterPlacement, placement);
+        const QImage expected("FILE/" + picture);
         QCOMPARE(expected.size(), QSize(536, 750));
         QCOMPARE(w.findChild<SchemeView*>("Image1")->image(), expected);
         QVERIFY(errors.texts.isEmpty());
