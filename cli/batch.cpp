@@ -56,7 +56,8 @@ int RunBatch(std::size_t count, const NumberCommand& command) {
         for (std::string w; words >> w;) fields.push_back(w);
         std::string out;
         if (fields.size() != count) {
-            out = "expected " + std::to_string(count) + (count == 1 ? " number" : " numbers");
+            out = "expected " + FormatShortest(static_cast<double>(count)) +
+                  (count == 1 ? " number" : " numbers");
         } else if (ParseNumbers(fields, numbers, out) && Evaluate(command, numbers, out)) {
             std::cout << out << '\n';
             continue;

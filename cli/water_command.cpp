@@ -22,7 +22,8 @@ struct WaterRoutine {
 std::string RegionLine(RegionCode code, const RegionName& name, const char* routine) {
     if (code == kRegionOutOfRange)
         throw CalculationError(std::string(routine) + ": no region claims this state");
-    return name.empty() ? std::to_string(code) : std::to_string(code) + " " + name;
+    const std::string number = FormatShortest(code);  // to_chars, not the C locale
+    return name.empty() ? number : number + " " + name;
 }
 
 std::vector<WaterRoutine> Routines() {

@@ -40,7 +40,7 @@ double TP2C_PH(double p, double h) {
 
 double PB2C_H(double h) {
     const double* n = if97::kB2bc;
-    return CheckFinite(n[0] + n[1] * h + n[2] * h * h);
+    return CheckFinite(n[0] + n[1] * h + n[2] * (h * h));  // n3·h², the square first
 }
 
 double HB2C_P(double p) {

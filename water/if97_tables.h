@@ -1,5 +1,5 @@
 // IAPWS-IF97 coefficient tables (IAPWS R7-97(2012)), numbered as in the release.
-// Data only: the formulas that use them live beside, one file per part.
+// Data only: the formulas that use them live in the neighbouring sources.
 // Every coefficient keeps the release's 14 significant digits.
 #pragma once
 

@@ -13,7 +13,12 @@ double POW_XN(double x, std::int32_t n) {
     double b = 1.0;
     for (std::int64_t k = 0; k < count; ++k) {
         b = x * b;
-        if (b == 0.0 || std::isinf(b)) break;  // the product can only stay there
+        if (std::isinf(b)) break;  // stays infinite: an overflow either way
+        if (b == 0.0) {
+            // Stays zero, but each further factor x < 0 still flips its sign.
+            if (std::signbit(x) && (count - k - 1) % 2 != 0) b = -b;
+            break;
+        }
     }
     CheckFinite(b);
     return n > 0 ? b : if97::Reciprocal(b);

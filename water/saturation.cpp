@@ -20,7 +20,7 @@ double TS_P(double p) {
 
 double PB23_T(double T) {
     const double* n = if97::kB23;
-    return CheckFinite(n[0] + n[1] * T + n[2] * T * T);
+    return CheckFinite(n[0] + n[1] * T + n[2] * (T * T));  // n3·T², the square first
 }
 
 double TB23_P(double p) {

@@ -18,6 +18,8 @@ expect_run(ARGS water ts 0 CODE 1 STDERR "^error: Invalid floating point operati
 # Usage errors: exit 2 with the usage.
 expect_run(ARGS water h 1 CODE 2 STDERR "usage: orvanta-calc water h P T")
 expect_run(ARGS water h 1 abc CODE 2 STDERR "not a number: 'abc'")
+expect_run(ARGS water h +-1 20 CODE 2 STDERR "not a number: '[+]-1'")
+expect_run(ARGS water h +1 20 CODE 0 STDOUT "84.85846523502777\n")
 expect_run(ARGS water nosuch 1 CODE 2)
 
 # Batch: one line out per line in, errors in place, exit 0.

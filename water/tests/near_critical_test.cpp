@@ -65,6 +65,17 @@ TEST(NearCritical, MarchGivesUpAfterTenThousandSteps) {
     EXPECT_CALC_ERROR(vkr2(0.01, 0.00001, 20, 370, a, b), "halt  в vkr2");
 }
 
+TEST(NearCritical, MarchTestsTenThousandPairsAndNoMore) {
+    double vLiquid = 0, vVapour = 0;
+    VKR12_PT(20, 370, vLiquid, vVapour);
+    // Half a step above the root after n - 1 steps down: the n-th pair brackets it.
+    const double toRoot = vVapour + 0.5 * 0.00001;
+    double a = 0, b = 0;
+    vkr2(toRoot + 9999 * 0.00001, -0.00001, 20, 370, a, b);
+    EXPECT_NEAR(a, toRoot, 1e-12);
+    EXPECT_CALC_ERROR(vkr2(toRoot + 10000 * 0.00001, -0.00001, 20, 370, a, b), "halt  в vkr2");
+}
+
 TEST(NearCritical, BisectionWithoutSignChangeClosesOnTheSecondEnd) {
     const double v = VKR_PT(0.01, 0.02, 20, 370);
     EXPECT_NEAR(v, 0.02, 0.02 * 1e-12);

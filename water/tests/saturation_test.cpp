@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "water/if97_tables.h"
 #include "water/tests/expect_error.h"
 #include "water/water.h"
 
@@ -22,6 +23,9 @@ TEST(PowXn, RepeatedMultiplicationAndReciprocal) {
     for (int k = 0; k < 41; ++k) b = x * b;
     EXPECT_EQ(POW_XN(x, 41), b);
     EXPECT_EQ(POW_XN(x, -41), 1 / b);
+    // Once the product underflows to zero, the remaining factors still set its sign.
+    EXPECT_TRUE(std::signbit(POW_XN(-1e-200, 3)));
+    EXPECT_FALSE(std::signbit(POW_XN(-1e-200, 4)));
 }
 
 TEST(PowXn, ImpossiblePowersRaise) {
@@ -55,6 +59,14 @@ TEST(B23Boundary, VerificationValuesBothWays) {
     EXPECT_NEAR(PB23_T(623.15), 16.5291643, 1e-7);
     EXPECT_NEAR(TB23_P(16.5291643), 623.15, 1e-6);
     EXPECT_ARITH_FAULT(TB23_P(10), InvalidOperation);  // below the line's start
+}
+
+// n1 + n2·T + n3·T² with the square formed before the product: the bits decide
+// on which side of the line a state on it falls.
+TEST(B23Boundary, SquareBeforeProduct) {
+    const double* n = if97::kB23;
+    for (double T : {624.15, 637.15, 640.0})
+        EXPECT_EQ(PB23_T(T), n[0] + n[1] * T + n[2] * (T * T)) << T;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "water/if97_tables.h"
 #include "water/tests/expect_error.h"
 #include "water/water.h"
 
@@ -24,6 +25,13 @@ TEST(BackwardEquations, VerificationValues) {
 TEST(B2bcBoundary, BothWays) {
     EXPECT_NEAR(PB2C_H(3516.004323), 100, 1e-7);
     EXPECT_NEAR(HB2C_P(100), 3516.004323, 1e-6);
+}
+
+// n1 + n2·h + n3·h², the square formed before the product.
+TEST(B2bcBoundary, SquareBeforeProduct) {
+    const double* n = if97::kB2bc;
+    for (double h : {2510.0, 2526.0, 3000.0})
+        EXPECT_EQ(PB2C_H(h), n[0] + n[1] * h + n[2] * (h * h)) << h;
 }
 
 RegionCode CodePH(double p, double h) {
@@ -64,13 +72,31 @@ TEST(TemperaturePH, InvertsEnthalpyInEveryRegion) {
         EXPECT_NEAR(T_PH(c.p, H_PT(c.p, c.t)), c.t, 0.05) << c.p << ", " << c.t;
 }
 
-TEST(TemperaturePH, NamesOfTheSubregions) {
-    RegionCode code = 0;
-    RegionName name;
-    REG_PH(40, 2700, code, name);
-    EXPECT_EQ(name, " ПЕРЕГРЕТЫЙ ПАР (подобласть 2\u0441)");
-    REG_PH(0.1, 1000, code, name);
-    EXPECT_EQ(name, "  ОБЛАСТЬ ВЛАЖНОГО ПАРА");
+// One state per rule of the test, with the name it writes (2a, 2b Latin; 2с Cyrillic).
+TEST(RegionPH, CodesAndNamesRuleByRule) {
+    struct Case {
+        double p, h;
+        RegionCode code;
+        const char* name;
+    } cases[] = {
+        {0.1, 1000, kRegionWetSteam, "  ОБЛАСТЬ ВЛАЖНОГО ПАРА"},
+        {3, 500, kRegionLiquid, " ЖИДКОСТЬ (область 1)"},
+        {30, 1600, kRegionLiquid, " ЖИДКОСТЬ (область 1)"},  // above 16.5292: h <= H_PT(p, 350)
+        {3, 3000, kRegionSteam2a, " ПЕРЕГРЕТЫЙ ПАР (подобласть 2a)"},
+        {5, 3500, kRegionSteam2b, " ПЕРЕГРЕТЫЙ ПАР (подобласть 2b)"},
+        {10, 3500, kRegionSteam2b, " ПЕРЕГРЕТЫЙ ПАР (подобласть 2b)"},       // the 2b side of B2bc
+        {10, 2730, kRegionSteam2c, " ПЕРЕГРЕТЫЙ ПАР (подобласть 2\u0441)"},  // the 2c side of B2bc
+        {40, 2700, kRegionSteam2c, " ПЕРЕГРЕТЫЙ ПАР (подобласть 2\u0441)"},
+        {25, 2000, kRegionNearCritical, " ОКОЛОКРИТИЧЕСКАЯ (область 3)"},
+        {1, HSP_P(1), kRegionSaturation, "  ЛИНИЯ НАСЫЩЕНИЯ (область 4)"},
+    };
+    for (const Case& c : cases) {
+        RegionCode code = -999;
+        RegionName name;
+        REG_PH(c.p, c.h, code, name);
+        EXPECT_EQ(code, c.code) << c.p << ", " << c.h;
+        EXPECT_EQ(name, c.name) << c.p << ", " << c.h;
+    }
 }
 
 TEST(TemperaturePH, Refusals) {
