@@ -19,11 +19,19 @@ struct WaterRoutine {
     NumberCommand run;
 };
 
-std::string RegionLine(RegionCode code, const RegionName& name, const char* routine) {
-    if (code == kRegionOutOfRange)
-        throw CalculationError(std::string(routine) + ": no region claims this state");
-    const std::string number = FormatShortest(code);  // to_chars, not the C locale
-    return name.empty() ? number : number + " " + name;
+using RegionTest = void (*)(double, double, RegionCode&, RegionName&);
+
+// "CODE NAME" of a region test; a state it leaves unclaimed is a failure.
+NumberCommand RegionLine(RegionTest test, const char* routine) {
+    return [test, routine](const std::vector<double>& x) {
+        RegionCode code = kRegionOutOfRange;
+        RegionName name;
+        test(x[0], x[1], code, name);
+        if (code == kRegionOutOfRange)
+            throw CalculationError(std::string(routine) + ": no region claims this state");
+        const std::string number = FormatShortest(code);  // to_chars, not the C locale
+        return name.empty() ? number : number + " " + name;
+    };
 }
 
 std::vector<WaterRoutine> Routines() {
@@ -37,20 +45,8 @@ std::vector<WaterRoutine> Routines() {
          [](V x) { return FormatShortest(HSP_P(x[0])); }},
         {"h", "P T", "enthalpy H_PT, kJ/kg", [](V x) { return FormatShortest(H_PT(x[0], x[1])); }},
         {"t", "P H", "temperature T_PH, °C", [](V x) { return FormatShortest(T_PH(x[0], x[1])); }},
-        {"region", "P T", "region of state REG_PT: CODE NAME",
-         [](V x) {
-             RegionCode code = kRegionOutOfRange;
-             RegionName name;
-             REG_PT(x[0], x[1], code, name);
-             return RegionLine(code, name, "REG_PT");
-         }},
-        {"regionph", "P H", "region of state REG_PH: CODE NAME",
-         [](V x) {
-             RegionCode code = kRegionOutOfRange;
-             RegionName name;
-             REG_PH(x[0], x[1], code, name);
-             return RegionLine(code, name, "REG_PH");
-         }},
+        {"region", "P T", "region of state REG_PT: CODE NAME", RegionLine(REG_PT, "REG_PT")},
+        {"regionph", "P H", "region of state REG_PH: CODE NAME", RegionLine(REG_PH, "REG_PH")},
     };
 }
 

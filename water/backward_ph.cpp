@@ -1,6 +1,7 @@
 // IF97 backward equations T(p, h) for region 1 and subregions 2a, 2b, 2c, and
 // the B2bc boundary between 2b and 2c.
 #include "common/checked_math.h"
+#include "water/boundary_equation.h"
 #include "water/power_table.h"
 #include "water/water.h"
 
@@ -39,13 +40,11 @@ double TP2C_PH(double p, double h) {
 }
 
 double PB2C_H(double h) {
-    const double* n = if97::kB2bc;
-    return CheckFinite(n[0] + n[1] * h + n[2] * (h * h));  // n3·h², the square first
+    return if97::BoundaryQuadratic(if97::kB2bc, h);
 }
 
 double HB2C_P(double p) {
-    const double* n = if97::kB2bc;
-    return n[3] + Sqrt((p - n[4]) / n[2]);
+    return if97::BoundaryInverse(if97::kB2bc, p);
 }
 
 }  // namespace orvanta

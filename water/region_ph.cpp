@@ -3,6 +3,7 @@
 // line; region 2 is split into 2a, 2b, 2c by 4 MPa and the B2bc line. Region 5
 // has no backward equation, so high enthalpies go to region 2.
 #include "common/errors.h"
+#include "water/region_bounds.h"
 #include "water/region_names.h"
 #include "water/water.h"
 
@@ -10,7 +11,7 @@ namespace orvanta {
 
 namespace {
 
-constexpr double kP13 = 16.5292;  // MPa, where region 3 starts
+using if97::kP13;
 constexpr double kP2ab = 4.0;     // MPa, between subregions 2a and 2b
 constexpr double kP2bc = 6.5467;  // MPa, where the B2bc line starts
 
@@ -40,19 +41,21 @@ void REG_PH(double p, double h, RegionCode& code, RegionName& name) {
         code = kRegionLiquid;
         name = region_names::kLiquid;
     }
-    if (p <= kP2ab && h >= HSP_P(p)) {
+    // h" is the same value HSP_P gave above: the subregion rules need no second call.
+    if (p <= kP2ab && h >= hs2) {
         code = kRegionSteam2a;
         name = region_names::kSteam2a;
     }
-    if (kP2ab < p && p <= kP2bc && h >= HSP_P(p)) {
+    if (kP2ab < p && p <= kP2bc && h >= hs2) {
         code = kRegionSteam2b;
         name = region_names::kSteam2b;
     }
-    if (kP2bc < p && p <= PB2C_H(h) && h > HB2C_P(p)) {
+    const double pB2bc = PB2C_H(h);
+    if (kP2bc < p && p <= pB2bc && h > HB2C_P(p)) {
         code = kRegionSteam2b;
         name = region_names::kSteam2b;
     }
-    if (PB2C_H(h) < p && p <= kP13 && h > hs2) {
+    if (pB2bc < p && p <= kP13 && h > hs2) {
         code = kRegionSteam2c;
         name = region_names::kSteam2c;
     }

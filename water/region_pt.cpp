@@ -4,6 +4,7 @@
 // to 10 MPa, and region 3 below PKR is split at TS_P into a liquid side (31) and
 // a vapour side (32) for the density search.
 #include "common/errors.h"
+#include "water/region_bounds.h"
 #include "water/region_names.h"
 #include "water/water.h"
 
@@ -11,7 +12,7 @@ namespace orvanta {
 
 namespace {
 
-constexpr double kP13 = 16.5292;  // MPa, where region 3 starts
+using if97::kP13;
 constexpr double kT13 = 623.15;   // K, between regions 1 and 3
 constexpr double kT25 = 1073.15;  // K, end of region 2
 constexpr double kT5 = 1273.15;   // K, end of region 5

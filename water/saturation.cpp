@@ -1,6 +1,7 @@
 // The saturation line (IF97 region 4, backward equation Ts(p)) and the B23
 // boundary between regions 2 and 3.
 #include "common/checked_math.h"
+#include "water/boundary_equation.h"
 #include "water/if97_tables.h"
 #include "water/water.h"
 
@@ -19,13 +20,11 @@ double TS_P(double p) {
 }
 
 double PB23_T(double T) {
-    const double* n = if97::kB23;
-    return CheckFinite(n[0] + n[1] * T + n[2] * (T * T));  // n3·T², the square first
+    return if97::BoundaryQuadratic(if97::kB23, T);
 }
 
 double TB23_P(double p) {
-    const double* n = if97::kB23;
-    return n[3] + Sqrt((p - n[4]) / n[2]);
+    return if97::BoundaryInverse(if97::kB23, p);
 }
 
 }  // namespace orvanta
