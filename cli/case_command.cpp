@@ -27,25 +27,7 @@ constexpr double kMaxSweepSteps = 1e7;
 class CaseInputs final : public CaseInputSource {
 public:
     explicit CaseInputs(const SgCase& sg) : sg_(sg) {}
-    double ReadReal(CaseInput field) override {
-        switch (field) {
-            case CaseInput::D: return sg_.D;
-            case CaseInput::pRT: return sg_.pRT;
-            case CaseInput::pTN: return sg_.pTN;
-            case CaseInput::TtnB: return sg_.TtnB;
-            case CaseInput::TtnE: return sg_.TtnE;
-            case CaseInput::Tpw: return sg_.Tpw;
-            case CaseInput::Tpar: return sg_.Tpar;
-            case CaseInput::Dpp: return sg_.Dpp;
-            case CaseInput::TppB: return sg_.TppB;
-            case CaseInput::TppE: return sg_.TppE;
-            case CaseInput::XppB: return sg_.XppB;
-            case CaseInput::Ppp: return sg_.Ppp;
-            case CaseInput::Apr: return sg_.Apr;
-            case CaseInput::Kz: break;
-        }
-        return 0;
-    }
+    double ReadReal(CaseInput field) override { return sg_.*RealInputField(field); }
     std::int32_t ReadInteger(CaseInput) override { return sg_.Kz; }
 
 private:
@@ -104,8 +86,8 @@ int RunCase(const CaseOptions& o) {
         if (failure) {
             std::cout << "{\n" << ErrorJson(*failure, "  ") << "\n}\n";
         } else {
-            std::cout << "{\n  \"results\": {\n    "
-                      << ResultsJsonMembers(sg, written, ",\n    ") << "\n  }\n}\n";
+            std::cout << "{\n  \"results\": {\n    " << ResultsJsonMembers(sg, written, ",\n    ")
+                      << "\n  }\n}\n";
         }
     } else if (failure) {
         std::cerr << "error: " << failure->message << '\n';

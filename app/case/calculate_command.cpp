@@ -5,21 +5,28 @@
 
 namespace orvanta {
 
+namespace {
+
+// By CaseInput, in reading order.
+constexpr double SgCase::*kRealInputFields[kCaseInputCount - 1] = {
+    &SgCase::D,    &SgCase::pRT,  &SgCase::pTN, &SgCase::TtnB, &SgCase::TtnE,
+    &SgCase::Tpw,  &SgCase::Tpar, &SgCase::Dpp, &SgCase::TppB, &SgCase::TppE,
+    &SgCase::XppB, &SgCase::Ppp,  &SgCase::Apr,
+};
+
+}  // namespace
+
+double SgCase::*RealInputField(CaseInput field) {
+    return kRealInputFields[static_cast<int>(field)];
+}
+
 void RunCalculateCommand(SgCase& c, CaseInputSource& in, std::int32_t superheaterPlacement) {
-    c.D = in.ReadReal(CaseInput::D);
-    c.pRT = in.ReadReal(CaseInput::pRT);
-    c.Ts = TS_P(c.pRT);  // fails here, before the coolant fields are read
-    c.pTN = in.ReadReal(CaseInput::pTN);
-    c.TtnB = in.ReadReal(CaseInput::TtnB);
-    c.TtnE = in.ReadReal(CaseInput::TtnE);
-    c.Tpw = in.ReadReal(CaseInput::Tpw);
-    c.Tpar = in.ReadReal(CaseInput::Tpar);
-    c.Dpp = in.ReadReal(CaseInput::Dpp);
-    c.TppB = in.ReadReal(CaseInput::TppB);
-    c.TppE = in.ReadReal(CaseInput::TppE);
-    c.XppB = in.ReadReal(CaseInput::XppB);
-    c.Ppp = in.ReadReal(CaseInput::Ppp);
-    c.Apr = in.ReadReal(CaseInput::Apr);
+    for (int i = 0; i < kCaseInputCount - 1; ++i) {
+        const auto field = static_cast<CaseInput>(i);
+        c.*RealInputField(field) = in.ReadReal(field);
+        if (field == CaseInput::pRT)
+            c.Ts = TS_P(c.pRT);  // fails before the coolant fields are read
+    }
     c.Kz = in.ReadInteger(CaseInput::Kz);
 
     c.FlowEk = c.FlowIs = c.FlowPe = c.FlowPp = 'P';

@@ -12,6 +12,9 @@ namespace orvanta {
 enum class CaseInput { D, pRT, pTN, TtnB, TtnE, Tpw, Tpar, Dpp, TppB, TppE, XppB, Ppp, Apr, Kz };
 inline constexpr int kCaseInputCount = 14;
 
+// The case field that holds a real input (D … Apr; Kz is the one integer).
+double SgCase::*RealInputField(CaseInput field);
+
 // Where the command takes its inputs from: the window's edit fields, a case file.
 // A reader throws (InputConversionError) for a text that is not a number.
 class CaseInputSource {
