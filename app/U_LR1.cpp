@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/case/calculate_command.h"
+#include "app/case/start_case.h"
 #include "app/edit_field_inputs.h"
 #include "app/option_choices.h"
 #include "app/text/general_format.h"
@@ -54,8 +55,10 @@ void Tfm_LR1::connectHandlers() {
     connect(RG_TN, &RadioGroup::clicked, this, [this] { RG_TNClick(RG_TN); });
     connect(RG_WklPP, &RadioGroup::clicked, this, [this] { RG_WklPPClick(RG_WklPP); });
     const std::pair<QRadioButton*, void (Tfm_LR1::*)(QObject*)> buttons[] = {
-        {RB_E_I, &Tfm_LR1::RB_E_IClick}, {RB_E_PE, &Tfm_LR1::RB_E_PEClick},
-        {RB_E_PP, &Tfm_LR1::RB_E_PPClick}, {RBut_E, &Tfm_LR1::RBut_EClick},
+        {RB_E_I, &Tfm_LR1::RB_E_IClick},
+        {RB_E_PE, &Tfm_LR1::RB_E_PEClick},
+        {RB_E_PP, &Tfm_LR1::RB_E_PPClick},
+        {RBut_E, &Tfm_LR1::RBut_EClick},
         {RBut_P, &Tfm_LR1::RBut_PClick}};
     for (const auto& [button, handler] : buttons)
         connect(button, &QRadioButton::toggled, this, [this, button, handler](bool on) {
@@ -66,11 +69,12 @@ void Tfm_LR1::connectHandlers() {
 void Tfm_LR1::FormCreate(QObject*) {
     guarded([&] {
         RB_E_PE->setChecked(true);
-        RG_WklPP->setItemIndex(0);  // its handler reports a missing picture itself
+        RG_WklPP->setItemIndex(kStartReheaterItem);  // its handler reports a missing picture
         RBut_P->setChecked(true);
-        RG_TN->setItemIndex(1);
+        RG_TN->setItemIndex(kStartCoolantItem);
         for (const InputField& f : kInputFields)
-            input(f.input)->setText(QString::fromUtf8(f.initialText));
+            input(f.input)->setText(
+                QString::fromUtf8(kStartTexts[static_cast<std::size_t>(f.input)]));
     });
 }
 

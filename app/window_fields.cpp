@@ -3,20 +3,20 @@
 namespace orvanta {
 
 const std::array<InputField, kCaseInputCount> kInputFields = {{
-    {"LB_D", "D, кг/с = ", 69, CaseInput::D, "100"},
-    {"LB_pRT", "Pп, МПа = ", 108, CaseInput::pRT, "14"},
-    {"LB_pTN", "P1, МПа = ", 266, CaseInput::pTN, "15"},
-    {"LB_TtnB", "T'1, С = ", 305, CaseInput::TtnB, "525"},
-    {"LB_TtnE", "T''1, С = ", 345, CaseInput::TtnE, "320"},
-    {"LB_Tpw", "Tпв, С = ", 187, CaseInput::Tpw, "210"},
-    {"LB_Tpar", "Tп, С = ", 148, CaseInput::Tpar, "490"},
-    {"LB_Dpp", "Dпп, кг/с = ", 423, CaseInput::Dpp, "80"},
-    {"LB_TppB", "Tпп.вх, С = ", 502, CaseInput::TppB, "260"},
-    {"LB_TppE", "Tпп.вых, С = ", 581, CaseInput::TppE, "490"},
-    {"LB_XppB", "Xпп.вх = ", 542, CaseInput::XppB, "2"},
-    {"LB_Ppp", "Pпп, МПа = ", 463, CaseInput::Ppp, "0,4"},
-    {"LB_Apr", "Aпр, % = ", 670, CaseInput::Apr, "0,2"},
-    {"LB_Kz", "Kц = ", 709, CaseInput::Kz, "6"},
+    {"LB_D", "D, кг/с = ", 69, CaseInput::D},
+    {"LB_pRT", "Pп, МПа = ", 108, CaseInput::pRT},
+    {"LB_pTN", "P1, МПа = ", 266, CaseInput::pTN},
+    {"LB_TtnB", "T'1, С = ", 305, CaseInput::TtnB},
+    {"LB_TtnE", "T''1, С = ", 345, CaseInput::TtnE},
+    {"LB_Tpw", "Tпв, С = ", 187, CaseInput::Tpw},
+    {"LB_Tpar", "Tп, С = ", 148, CaseInput::Tpar},
+    {"LB_Dpp", "Dпп, кг/с = ", 423, CaseInput::Dpp},
+    {"LB_TppB", "Tпп.вх, С = ", 502, CaseInput::TppB},
+    {"LB_TppE", "Tпп.вых, С = ", 581, CaseInput::TppE},
+    {"LB_XppB", "Xпп.вх = ", 542, CaseInput::XppB},
+    {"LB_Ppp", "Pпп, МПа = ", 463, CaseInput::Ppp},
+    {"LB_Apr", "Aпр, % = ", 670, CaseInput::Apr},
+    {"LB_Kz", "Kц = ", 709, CaseInput::Kz},
 }};
 
 const std::array<ResultField, 16> kResultFields = {{

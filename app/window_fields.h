@@ -17,7 +17,6 @@ struct InputField {
     const char* caption;
     int top;
     CaseInput input;
-    const char* initialText;  // set by FormCreate
 };
 
 // In the order the calculate command reads them.
@@ -30,7 +29,7 @@ struct ResultField {
     double SgCase::*value;
     bool ResultsMask::*written;  // null: the command itself writes it
     bool load;                   // held in kW, shown in MW
-    bool highlighted;  // one of the three main results
+    bool highlighted;            // one of the three main results
 };
 
 // In the order the calculate command writes them.

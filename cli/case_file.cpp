@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "common/format.h"
+#include "app/case/start_case.h"
+#include "app/option_choices.h"
+#include "app/text/input_integer.h"
+#include "app/text/input_number.h"
+#include "common/errors.h"
 
 namespace orvanta::cli {
 namespace {
@@ -129,13 +132,6 @@ void AssignJson(const CaseField& field, const nlohmann::json& value, CaseSetting
     }
 }
 
-// The window's reading of a number: the first comma or full stop is the mark.
-bool ParseInputReal(std::string text, double& value) {
-    const auto mark = text.find_first_of(",.");
-    if (mark != std::string::npos) text[mark] = '.';
-    return ParseDouble(text, value);
-}
-
 void AssignText(const CaseField& field, const std::string& text, CaseSettings& settings) {
     switch (field.type) {
         case FieldType::Letter:
@@ -151,9 +147,11 @@ void AssignText(const CaseField& field, const std::string& text, CaseSettings& s
             return;
         }
         case FieldType::Real: {
-            double value = 0;
-            if (!ParseInputReal(text, value)) Refuse(field, "\"" + text + "\" is not a number");
-            settings.sg.*field.real = value;
+            try {  // as the window reads it: the first comma or full stop is the mark
+                settings.sg.*field.real = ParseInputNumber(text, ".");
+            } catch (const InputConversionError&) {
+                Refuse(field, "\"" + text + "\" is not a number");
+            }
             return;
         }
     }
@@ -164,25 +162,21 @@ void AssignText(const CaseField& field, const std::string& text, CaseSettings& s
 CaseSettings WindowStartCase() {
     CaseSettings s;
     SgCase& c = s.sg;
-    c.CoolantCode = 'N';
-    c.EvaporatorKind = 'P';
-    c.SectionSet = 2;
-    c.ReheaterPlacement = 11;
-    c.SuperheaterPlacement = 1;
-    c.D = 100;
-    c.pRT = 14;
-    c.pTN = 15;
-    c.Tpw = 210;
-    c.Tpar = 490;
-    c.TtnB = 525;
-    c.TtnE = 320;
-    c.Dpp = 80;
-    c.TppB = 260;
-    c.TppE = 490;
-    c.XppB = 2;
-    c.Ppp = 0.4;
-    c.Apr = 0.2;
-    c.Kz = 6;
+    c.CoolantCode = kCoolantChoices[kStartCoolantItem].code;
+    c.ReheaterPlacement = kReheaterChoices[kStartReheaterItem].placement;
+    c.EvaporatorKind = 'P';  // the once-through evaporator
+    c.SectionSet = 2;        // "E + Ev + PS"
+    c.SuperheaterPlacement = kSeriesSuperheater;
+    // The texts as the window's fields hold them, read as its command reads them.
+    for (int i = 0; i < kCaseInputCount; ++i) {
+        const auto field = static_cast<CaseInput>(i);
+        const char* text = kStartTexts[static_cast<std::size_t>(i)];
+        if (field == CaseInput::Kz) {
+            c.Kz = ParseInputInteger(text);
+        } else {
+            c.*RealInputField(field) = ParseInputNumber(text, ".");
+        }
+    }
     return s;
 }
 
@@ -227,7 +221,9 @@ bool IsNumericInput(const std::string& name) {
     return false;
 }
 
-bool IsIntegerInput(const std::string& name) { return name == "Kz"; }
+bool IsIntegerInput(const std::string& name) {
+    return name == "Kz";
+}
 
 void SetNumericInput(SgCase& sg, const std::string& name, double value) {
     const CaseField& field = FieldNamed(name);
