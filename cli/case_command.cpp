@@ -92,7 +92,7 @@ int RunCase(const CaseOptions& o) {
     } else if (failure) {
         std::cerr << "error: " << failure->message << '\n';
     } else {
-        std::cout << ResultsText(sg, written);
+        std::cout << ResultsText(sg);
     }
     return failure ? kCalculationFailed : kDone;
 }

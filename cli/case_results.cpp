@@ -1,19 +1,22 @@
 #include "cli/case_results.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "app/window_fields.h"
 #include "common/format.h"
 
 namespace orvanta::cli {
 namespace {
 
-struct ResultField {
+struct NamedResult {
     const char* name;
     double SgCase::*value;
     bool ResultsMask::*written;  // null: always written (Ts, by the command)
 };
 
-const ResultField kResults[] = {
+const NamedResult kResults[] = {
     {"Gtn", &SgCase::Gtn, &ResultsMask::Gtn},
     {"Gek", &SgCase::Gek, &ResultsMask::Gek},
     {"Gis", &SgCase::Gis, &ResultsMask::Gis},
@@ -36,32 +39,6 @@ const ResultField kResults[] = {
     {"Ts", &SgCase::Ts, nullptr},
 };
 
-struct WindowField {
-    const char* caption;  // as the window labels the field
-    double SgCase::*value;
-    bool ResultsMask::*written;
-    bool load;  // held in kW, shown in MW
-};
-
-const WindowField kWindow[] = {
-    {"G, кг/с ", &SgCase::Gtn, &ResultsMask::Gtn, false},
-    {"Ge, кг/с ", &SgCase::Gek, &ResultsMask::Gek, false},
-    {"Gev, кг/с ", &SgCase::Gis, &ResultsMask::Gis, false},
-    {"Gps, кг/с ", &SgCase::Gpe, &ResultsMask::Gpe, false},
-    {"Gss, кг/с ", &SgCase::Gpp, &ResultsMask::Gpp, false},
-    {"Qsg, МВт ", &SgCase::Qpg, &ResultsMask::Qpg, true},
-    {"Qe, МВт ", &SgCase::Qek, &ResultsMask::Qek, true},
-    {"Qev, МВт ", &SgCase::Qis, &ResultsMask::Qis, true},
-    {"Qps, МВт ", &SgCase::Qpe, &ResultsMask::Qpe, true},
-    {"Qss, МВт ", &SgCase::Qpp, &ResultsMask::Qpp, true},
-    {"dTmin.ev, С ", &SgCase::dtminIs, &ResultsMask::dtminIs, false},
-    {"T1out.ev, С ", &SgCase::TtnIsE, &ResultsMask::TtnIsE, false},
-    {"T1out.ps, С ", &SgCase::TtnPeE, &ResultsMask::TtnPeE, false},
-    {"T1out.ss, С ", &SgCase::TtnPPe, &ResultsMask::TtnPPe, false},
-    {"Tц, С ", &SgCase::Tz, &ResultsMask::Tz, false},
-    {"Ts, C ", &SgCase::Ts, nullptr, false},
-};
-
 bool IsWritten(bool ResultsMask::*flag, const ResultsMask& written) {
     return flag == nullptr || written.*flag;
 }
@@ -80,21 +57,25 @@ constexpr std::size_t kCaptionColumns = 14;
 
 std::vector<std::string> WrittenResultNames(const ResultsMask& written) {
     std::vector<std::string> names;
-    for (const ResultField& r : kResults)
+    for (const NamedResult& r : kResults)
         if (IsWritten(r.written, written)) names.emplace_back(r.name);
     return names;
 }
 
-std::string ResultsText(const SgCase& sg, const ResultsMask& written) {
+std::string ResultsText(const SgCase& sg) {
+    // The window's result column, top to bottom.
+    std::vector<const orvanta::ResultField*> column;
+    for (const orvanta::ResultField& f : kResultFields) column.push_back(&f);
+    std::sort(column.begin(), column.end(),
+              [](const orvanta::ResultField* a, const orvanta::ResultField* b) {
+                  return a->top < b->top;
+              });
     std::string text;
-    for (const WindowField& f : kWindow) {
-        text += f.caption;
-        text.append(kCaptionColumns - std::min(kCaptionColumns, Columns(f.caption)), ' ');
-        if (IsWritten(f.written, written)) {
-            text += FormatShortest(f.load ? sg.*f.value / 1000 : sg.*f.value);
-        } else {
-            text += "not computed";
-        }
+    for (const orvanta::ResultField* f : column) {
+        text += f->caption;
+        text.append(kCaptionColumns - std::min(kCaptionColumns, Columns(f->caption)), ' ');
+        const std::optional<double> shown = ShownResult(sg, *f);
+        text += shown ? FormatShortest(*shown) : "not computed";
         text += '\n';
     }
     return text;
@@ -103,7 +84,7 @@ std::string ResultsText(const SgCase& sg, const ResultsMask& written) {
 std::string ResultsJsonMembers(const SgCase& sg, const ResultsMask& written,
                                const std::string& separator) {
     std::string text;
-    for (const ResultField& r : kResults) {
+    for (const NamedResult& r : kResults) {
         if (!IsWritten(r.written, written)) continue;
         if (!text.empty()) text += separator;
         text += JsonString(r.name) + ": " + FormatShortest(sg.*r.value);
@@ -112,7 +93,7 @@ std::string ResultsJsonMembers(const SgCase& sg, const ResultsMask& written,
 }
 
 void AppendResultsCsv(std::string& line, const SgCase& sg, const ResultsMask& written) {
-    for (const ResultField& r : kResults) {
+    for (const NamedResult& r : kResults) {
         if (!IsWritten(r.written, written)) continue;
         line += ',';
         line += FormatShortest(sg.*r.value);

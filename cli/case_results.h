@@ -15,8 +15,8 @@ namespace orvanta::cli {
 std::vector<std::string> WrittenResultNames(const ResultsMask& written);
 
 // The window's result column, top to bottom: caption, value (loads in MW),
-// "not computed" for what the path left.
-std::string ResultsText(const SgCase& sg, const ResultsMask& written);
+// "not computed" for what the case's path leaves.
+std::string ResultsText(const SgCase& sg);
 
 // "name": value pairs of the written results (loads in kW), joined by
 // separator (", " on one line, ",\n" plus an indent one per line).
