@@ -10,6 +10,7 @@
 #include "app/edit_field_inputs.h"
 #include "app/option_choices.h"
 #include "app/text/general_format.h"
+#include "balance/options.h"
 
 namespace orvanta {
 namespace {
@@ -84,7 +85,8 @@ void Tfm_LR1::Button2Click(QObject*) {
         EditFieldInputs in(inputs_, separator);
         const int item = RG_WklPE->itemIndex();
         RunCalculateCommand(sg_, in,
-                            item < 0 ? kSeriesSuperheater : kSuperheaterChoices[item].placement);
+                            item < 0 ? kSuperheaterSeries /* none selected */
+                                     : kSuperheaterChoices[item].placement);
         showResults(separator);
     });
 }
@@ -118,9 +120,9 @@ void Tfm_LR1::RG_WklPPClick(QObject*) {
 
 void Tfm_LR1::RB_E_IClick(QObject*) {
     guarded([&] {
-        sg_.SectionSet = 1;
-        sg_.SuperheaterFlag = 'N';
-        sg_.ReheaterFlag = 'N';
+        sg_.SectionSet = kSetEconomizerEvaporator;
+        sg_.SuperheaterFlag = kSectionAbsent;
+        sg_.ReheaterFlag = kSectionAbsent;
         for (QWidget* w : {static_cast<QWidget*>(RG_WklPP), static_cast<QWidget*>(RG_WklPE)})
             w->setEnabled(false);
         for (CaseInput f : {CaseInput::Tpar, CaseInput::Dpp, CaseInput::Ppp, CaseInput::TppB,
@@ -131,9 +133,9 @@ void Tfm_LR1::RB_E_IClick(QObject*) {
 
 void Tfm_LR1::RB_E_PEClick(QObject*) {
     guarded([&] {
-        sg_.SectionSet = 2;
-        sg_.SuperheaterFlag = 'Y';
-        sg_.ReheaterFlag = 'N';
+        sg_.SectionSet = kSetWithSuperheater;
+        sg_.SuperheaterFlag = kSectionPresent;
+        sg_.ReheaterFlag = kSectionAbsent;
         input(CaseInput::Tpar)->setEnabled(true);
         RG_WklPP->setEnabled(false);
         for (CaseInput f :
@@ -145,9 +147,9 @@ void Tfm_LR1::RB_E_PEClick(QObject*) {
 
 void Tfm_LR1::RB_E_PPClick(QObject*) {
     guarded([&] {
-        sg_.SectionSet = 4;
-        sg_.SuperheaterFlag = 'Y';
-        sg_.ReheaterFlag = 'Y';
+        sg_.SectionSet = kSetWithReheater;
+        sg_.SuperheaterFlag = kSectionPresent;
+        sg_.ReheaterFlag = kSectionPresent;
         RG_WklPP->setEnabled(true);
         for (CaseInput f : {CaseInput::Dpp, CaseInput::Ppp, CaseInput::TppB, CaseInput::XppB,
                             CaseInput::TppE, CaseInput::Tpar})
@@ -161,7 +163,7 @@ void Tfm_LR1::RB_E_PPClick(QObject*) {
 
 void Tfm_LR1::RBut_EClick(QObject*) {
     guarded([&] {
-        sg_.EvaporatorKind = 'E';
+        sg_.EvaporatorKind = kNaturalCirculation;
         input(CaseInput::Apr)->setEnabled(true);
         input(CaseInput::Kz)->setEnabled(true);
         RG_WklPP->setEnabled(false);
@@ -171,7 +173,7 @@ void Tfm_LR1::RBut_EClick(QObject*) {
 
 void Tfm_LR1::RBut_PClick(QObject*) {
     guarded([&] {
-        sg_.EvaporatorKind = 'P';
+        sg_.EvaporatorKind = kOnceThrough;
         input(CaseInput::Apr)->setEnabled(false);
         input(CaseInput::Kz)->setEnabled(false);
         RG_WklPE->setEnabled(false);

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "balance/options.h"
+
 namespace orvanta {
 
 struct CoolantChoice {
@@ -33,12 +35,12 @@ struct ReheaterChoice {
 
 // RG_WklPP, in item order.
 inline constexpr std::array<ReheaterChoice, 6> kReheaterChoices = {{
-    {"(ПП  II  ПЕ) -> И -> Э", 11, "ppIIpe.jpg"},
-    {"ПЕ -> (ПП  II  И) -> Э", 12, "ppIIi.jpg"},
-    {"ПЕ -> И -> (ПП  II  Э)", 13, "ppIIe.jpg"},
-    {"ПЕ -> (ПП  II  Э+И)", 14, "ppIIei.jpg"},
-    {"ПП -> ПЕ -> И -> Э", 15, "pp-pe-i.jpg"},
-    {"ПЕ -> ПП -> И -> Э", 16, "pe-pp-i.jpg"},
+    {"(ПП  II  ПЕ) -> И -> Э", kReheaterBesideSuperheater, "ppIIpe.jpg"},
+    {"ПЕ -> (ПП  II  И) -> Э", kReheaterBesideEvaporator, "ppIIi.jpg"},
+    {"ПЕ -> И -> (ПП  II  Э)", kReheaterBesideEconomizer, "ppIIe.jpg"},
+    {"ПЕ -> (ПП  II  Э+И)", kReheaterBesideEvaporatorEconomizer, "ppIIei.jpg"},
+    {"ПП -> ПЕ -> И -> Э", kReheaterFirst, "pp-pe-i.jpg"},
+    {"ПЕ -> ПП -> И -> Э", kReheaterAfterSuperheater, "pe-pp-i.jpg"},
 }};
 
 struct SuperheaterChoice {
@@ -48,9 +50,8 @@ struct SuperheaterChoice {
 
 // RG_WklPE, in item order: series, or in parallel with evaporator and economizer.
 inline constexpr std::array<SuperheaterChoice, 2> kSuperheaterChoices = {{
-    {"ПЕ -> И -> Э", 1},
-    {"ПЕ II ( И + Э)", 11},
+    {"ПЕ -> И -> Э", kSuperheaterSeries},
+    {"ПЕ II ( И + Э)", kSuperheaterParallel},
 }};
-inline constexpr std::int32_t kSeriesSuperheater = 1;  // with no item selected
 
 }  // namespace orvanta

@@ -12,6 +12,7 @@
 #include "app/option_choices.h"
 #include "app/text/input_integer.h"
 #include "app/text/input_number.h"
+#include "balance/options.h"
 #include "common/errors.h"
 
 namespace orvanta::cli {
@@ -164,9 +165,9 @@ CaseSettings WindowStartCase() {
     SgCase& c = s.sg;
     c.CoolantCode = kCoolantChoices[kStartCoolantItem].code;
     c.ReheaterPlacement = kReheaterChoices[kStartReheaterItem].placement;
-    c.EvaporatorKind = 'P';  // the once-through evaporator
-    c.SectionSet = 2;        // "E + Ev + PS"
-    c.SuperheaterPlacement = kSeriesSuperheater;
+    c.EvaporatorKind = kOnceThrough;
+    c.SectionSet = kSetWithSuperheater;
+    c.SuperheaterPlacement = kSuperheaterSeries;
     // The texts as the window's fields hold them, read as its command reads them.
     for (int i = 0; i < kCaseInputCount; ++i) {
         const auto field = static_cast<CaseInput>(i);
@@ -202,8 +203,8 @@ void ApplySetting(const std::string& assignment, CaseSettings& settings) {
 
 SgCase FinishCase(const CaseSettings& settings) {
     SgCase c = settings.sg;
-    c.SuperheaterFlag = c.SectionSet == 1 ? 'N' : 'Y';
-    c.ReheaterFlag = c.SectionSet == 4 ? 'Y' : 'N';
+    c.SuperheaterFlag = c.SectionSet == kSetEconomizerEvaporator ? kSectionAbsent : kSectionPresent;
+    c.ReheaterFlag = c.SectionSet == kSetWithReheater ? kSectionPresent : kSectionAbsent;
     const std::string set = std::to_string(c.SectionSet);
     if (settings.superheaterFlag && *settings.superheaterFlag != c.SuperheaterFlag)
         throw CaseUsageError("SuperheaterFlag: \"" + std::string(1, *settings.superheaterFlag) +

@@ -1,6 +1,7 @@
 #include "app/case/calculate_command.h"
 
 #include "balance/balance.h"
+#include "balance/options.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -29,7 +30,7 @@ void RunCalculateCommand(SgCase& c, CaseInputSource& in, std::int32_t superheate
     }
     c.Kz = in.ReadInteger(CaseInput::Kz);
 
-    c.FlowEk = c.FlowIs = c.FlowPe = c.FlowPp = 'P';
+    c.FlowEk = c.FlowIs = c.FlowPe = c.FlowPp = kCounterFlow;
     c.SuperheaterPlacement = superheaterPlacement;
 
     CALC_SG(c.CoolantCode, c.EvaporatorKind, c.SuperheaterFlag, c.ReheaterFlag, c.FlowEk, c.FlowIs,
