@@ -15,6 +15,6 @@ const char* ArithmeticFaultMessage(ArithmeticFaultKind kind) noexcept {
 }
 
 ArithmeticFault::ArithmeticFault(ArithmeticFaultKind kind)
-    : std::runtime_error(ArithmeticFaultMessage(kind)), kind_(kind) {}
+    : Error(ArithmeticFaultMessage(kind)), kind_(kind) {}
 
 }  // namespace orvanta

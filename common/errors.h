@@ -1,4 +1,4 @@
-// The three kinds of failure every Orvanta routine can raise.
+// The failures every Orvanta routine can raise, under one base.
 //
 // A calculation error is a diagnostic stop: its message is the routine's own
 // text, shown to the user as it stands. An arithmetic fault stands for the
@@ -13,14 +13,21 @@
 
 namespace orvanta {
 
-class CalculationError : public std::runtime_error {
+// The base of every error the project raises: a boundary (a window handler, a
+// command of the calculator) catches this once.
+class Error : public std::runtime_error {
 public:
-    explicit CalculationError(const std::string& message) : std::runtime_error(message) {}
+    using std::runtime_error::runtime_error;
+};
+
+class CalculationError : public Error {
+public:
+    explicit CalculationError(const std::string& message) : Error(message) {}
 };
 
 enum class ArithmeticFaultKind { DivisionByZero, InvalidOperation, Overflow };
 
-class ArithmeticFault : public std::runtime_error {
+class ArithmeticFault : public Error {
 public:
     explicit ArithmeticFault(ArithmeticFaultKind kind);
     ArithmeticFaultKind kind() const noexcept { return kind_; }
@@ -29,9 +36,9 @@ private:
     ArithmeticFaultKind kind_;
 };
 
-class InputConversionError : public std::runtime_error {
+class InputConversionError : public Error {
 public:
-    explicit InputConversionError(const std::string& message) : std::runtime_error(message) {}
+    explicit InputConversionError(const std::string& message) : Error(message) {}
 };
 
 // The platform's message for each fault.
