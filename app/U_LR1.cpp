@@ -5,12 +5,13 @@
 #include <QScreen>
 #include <exception>
 
-#include "app/case/calculate_command.h"
-#include "app/case/start_case.h"
 #include "app/edit_field_inputs.h"
-#include "app/option_choices.h"
-#include "app/text/general_format.h"
 #include "balance/options.h"
+#include "case/calculate_command.h"
+#include "case/case_schema.h"
+#include "case/option_choices.h"
+#include "case/start_case.h"
+#include "common/general_format.h"
 
 namespace orvanta {
 namespace {
@@ -73,7 +74,7 @@ void Tfm_LR1::FormCreate(QObject*) {
         RG_WklPP->setItemIndex(kStartReheaterItem);  // its handler reports a missing picture
         RBut_P->setChecked(true);
         RG_TN->setItemIndex(kStartCoolantItem);
-        for (const InputField& f : kInputFields)
+        for (const InputControl& f : kInputControls)
             input(f.input)->setText(
                 QString::fromUtf8(kStartTexts[static_cast<std::size_t>(f.input)]));
     });
@@ -92,12 +93,17 @@ void Tfm_LR1::Button2Click(QObject*) {
 }
 
 void Tfm_LR1::showResults(const std::string& decimalSeparator) {
-    for (std::size_t i = 0; i < kResultFields.size(); ++i) {
-        const std::optional<double> value = ShownResult(sg_, kResultFields[i]);
+    for (std::size_t i = 0; i < kResultControls.size(); ++i) {
+        const std::optional<double> value = ShownResult(sg_, kResultControls[i].result);
         results_[i]->setText(value ? QString::fromStdString(FormatGeneral(*value, decimalSeparator))
                                    : QString());
         results_[i]->edit()->setCursorPosition(0);  // the leading digits matter most
     }
+}
+
+void Tfm_LR1::enableInputsNeeding(InputNeeds needs, bool enabled) {
+    for (std::size_t i = 0; i < kInputFields.size(); ++i)
+        if (kInputFields[i].needs == needs) input(static_cast<CaseInput>(i))->setEnabled(enabled);
 }
 
 void Tfm_LR1::RG_TNClick(QObject*) {
@@ -105,7 +111,7 @@ void Tfm_LR1::RG_TNClick(QObject*) {
         const int item = RG_TN->itemIndex();
         if (item < 0) return;
         sg_.CoolantCode = kCoolantChoices[item].code;
-        input(CaseInput::pTN)->setEnabled(item == kWaterItem);
+        enableInputsNeeding(InputNeeds::WaterCoolant, item == kWaterItem);
     });
 }
 
@@ -118,42 +124,41 @@ void Tfm_LR1::RG_WklPPClick(QObject*) {
     });
 }
 
+void Tfm_LR1::selectSectionSet(std::int32_t set) {
+    sg_.SectionSet = set;
+    const SectionFlags flags = FlagsOfSectionSet(set);
+    sg_.SuperheaterFlag = flags.SuperheaterFlag;
+    sg_.ReheaterFlag = flags.ReheaterFlag;
+    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+        const InputNeeds needs = kInputFields[i].needs;
+        if (needs == InputNeeds::Superheater || needs == InputNeeds::Reheater) {
+            const char flag =
+                needs == InputNeeds::Superheater ? flags.SuperheaterFlag : flags.ReheaterFlag;
+            input(static_cast<CaseInput>(i))->setEnabled(flag == kSectionPresent);
+        }
+    }
+}
+
 void Tfm_LR1::RB_E_IClick(QObject*) {
     guarded([&] {
-        sg_.SectionSet = kSetEconomizerEvaporator;
-        sg_.SuperheaterFlag = kSectionAbsent;
-        sg_.ReheaterFlag = kSectionAbsent;
-        for (QWidget* w : {static_cast<QWidget*>(RG_WklPP), static_cast<QWidget*>(RG_WklPE)})
-            w->setEnabled(false);
-        for (CaseInput f : {CaseInput::Tpar, CaseInput::Dpp, CaseInput::Ppp, CaseInput::TppB,
-                            CaseInput::XppB, CaseInput::TppE})
-            input(f)->setEnabled(false);
+        selectSectionSet(kSetEconomizerEvaporator);
+        RG_WklPP->setEnabled(false);
+        RG_WklPE->setEnabled(false);
     });
 }
 
 void Tfm_LR1::RB_E_PEClick(QObject*) {
     guarded([&] {
-        sg_.SectionSet = kSetWithSuperheater;
-        sg_.SuperheaterFlag = kSectionPresent;
-        sg_.ReheaterFlag = kSectionAbsent;
-        input(CaseInput::Tpar)->setEnabled(true);
+        selectSectionSet(kSetWithSuperheater);
         RG_WklPP->setEnabled(false);
-        for (CaseInput f :
-             {CaseInput::Dpp, CaseInput::Ppp, CaseInput::TppB, CaseInput::XppB, CaseInput::TppE})
-            input(f)->setEnabled(false);
         RG_WklPE->setEnabled(RBut_E->isChecked());
     });
 }
 
 void Tfm_LR1::RB_E_PPClick(QObject*) {
     guarded([&] {
-        sg_.SectionSet = kSetWithReheater;
-        sg_.SuperheaterFlag = kSectionPresent;
-        sg_.ReheaterFlag = kSectionPresent;
+        selectSectionSet(kSetWithReheater);
         RG_WklPP->setEnabled(true);
-        for (CaseInput f : {CaseInput::Dpp, CaseInput::Ppp, CaseInput::TppB, CaseInput::XppB,
-                            CaseInput::TppE, CaseInput::Tpar})
-            input(f)->setEnabled(true);
         RG_WklPE->setEnabled(false);
         // The reheater needs the once-through evaporator.
         Uncheck(RBut_E);
@@ -164,8 +169,7 @@ void Tfm_LR1::RB_E_PPClick(QObject*) {
 void Tfm_LR1::RBut_EClick(QObject*) {
     guarded([&] {
         sg_.EvaporatorKind = kNaturalCirculation;
-        input(CaseInput::Apr)->setEnabled(true);
-        input(CaseInput::Kz)->setEnabled(true);
+        enableInputsNeeding(InputNeeds::NaturalCirculation, true);
         RG_WklPP->setEnabled(false);
         RG_WklPE->setEnabled(RB_E_PE->isChecked());
     });
@@ -174,8 +178,7 @@ void Tfm_LR1::RBut_EClick(QObject*) {
 void Tfm_LR1::RBut_PClick(QObject*) {
     guarded([&] {
         sg_.EvaporatorKind = kOnceThrough;
-        input(CaseInput::Apr)->setEnabled(false);
-        input(CaseInput::Kz)->setEnabled(false);
+        enableInputsNeeding(InputNeeds::NaturalCirculation, false);
         RG_WklPE->setEnabled(false);
     });
 }

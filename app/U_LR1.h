@@ -15,7 +15,8 @@
 #include <array>
 #include <functional>
 
-#include "app/case/sg_case.h"
+#include "case/case_schema.h"
+#include "case/sg_case.h"
 #include "app/design_scale.h"
 #include "app/error_report.h"
 #include "app/labeled_edit.h"
@@ -51,6 +52,9 @@ private:
     // Runs a handler's body; an error ends it and is reported.
     void guarded(const std::function<void()>& body);
     void showResults(const std::string& decimalSeparator);
+    // The section set's options, and its superheater and reheater inputs enabled.
+    void selectSectionSet(std::int32_t set);
+    void enableInputsNeeding(InputNeeds needs, bool enabled);
     LabeledEdit* input(CaseInput field) const { return inputs_[static_cast<std::size_t>(field)]; }
 
     SgCase sg_;
@@ -75,7 +79,7 @@ private:
     QRadioButton* RBut_E = nullptr;
     QRadioButton* RBut_P = nullptr;
     std::array<LabeledEdit*, kCaseInputCount> inputs_{};  // in reading order
-    std::array<LabeledEdit*, kResultFields.size()> results_{};  // in writing order
+    std::array<LabeledEdit*, kResultControls.size()> results_{};  // in writing order
 };
 
 }  // namespace orvanta

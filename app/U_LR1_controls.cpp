@@ -2,7 +2,7 @@
 #include <QStyle>
 
 #include "app/U_LR1.h"
-#include "app/option_choices.h"
+#include "case/option_choices.h"
 
 namespace orvanta {
 namespace {
@@ -79,9 +79,9 @@ void Tfm_LR1::createControls() {
         label->adjustSize();
     }
 
-    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
-        const InputField& f = kInputFields[i];
-        auto* field = new LabeledEdit(QString::fromUtf8(f.caption), Panel2);
+    for (std::size_t i = 0; i < kInputControls.size(); ++i) {
+        const InputControl& f = kInputControls[i];
+        auto* field = new LabeledEdit(QString::fromUtf8(InputFieldOf(f.input).caption), Panel2);
         field->setObjectName(f.name);
         field->label()->setFont(d.font(kCaptionFont, true));
         field->edit()->setFont(d.font(kCaptionFont, true));
@@ -90,14 +90,14 @@ void Tfm_LR1::createControls() {
         inputs_[i] = field;
     }
 
-    for (std::size_t i = 0; i < kResultFields.size(); ++i) {
-        const ResultField& f = kResultFields[i];
-        auto* field = new LabeledEdit(QString::fromUtf8(f.caption), Panel2);
+    for (std::size_t i = 0; i < kResultControls.size(); ++i) {
+        const ResultControl& f = kResultControls[i];
+        auto* field = new LabeledEdit(QString::fromUtf8(ResultFieldOf(f.result).caption), Panel2);
         field->setObjectName(f.name);
         field->label()->setFont(d.font(kCaptionFont, true));
         field->edit()->setFont(d.font(kWindowFont));
         if (f.highlighted) SetColour(field->edit(), QPalette::Base, kMainResult);
-        if (f.value == &SgCase::Ts) SetColour(field->label(), QPalette::WindowText, kMaroon);
+        if (f.result == CaseResult::Ts) SetColour(field->label(), QPalette::WindowText, kMaroon);
         field->place(d.rect(786, f.top, 150, 32), d.px(3));
         results_[i] = field;
     }

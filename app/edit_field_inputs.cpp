@@ -1,7 +1,7 @@
 #include "app/edit_field_inputs.h"
 
-#include "app/text/input_integer.h"
-#include "app/text/input_number.h"
+#include "common/input_integer.h"
+#include "common/input_number.h"
 
 namespace orvanta {
 

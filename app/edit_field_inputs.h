@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/case/calculate_command.h"
+#include "case/calculate_command.h"
 #include "app/labeled_edit.h"
 
 namespace orvanta {

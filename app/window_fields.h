@@ -1,43 +1,63 @@
-// The window's input and result fields as data: control name, caption, row
-// (design pixels from the top of the columns) and the case field behind each.
-// Knows no toolkit.
+// Where the window puts the case's fields: each input and result control's
+// object name and row (design pixels from the top of the columns). Captions,
+// units and the case fields come from the case schema.
 #pragma once
 
 #include <array>
-#include <optional>
 
-#include "app/case/calculate_command.h"
-#include "app/case/sg_case.h"
-#include "balance/results_written.h"
+#include "case/case_schema.h"
 
 namespace orvanta {
 
-struct InputField {
-    const char* name;
-    const char* caption;
-    int top;
+struct InputControl {
     CaseInput input;
+    const char* name;
+    int top;
 };
 
 // In the order the calculate command reads them.
-extern const std::array<InputField, kCaseInputCount> kInputFields;
+inline constexpr std::array<InputControl, kCaseInputCount> kInputControls = {{
+    {CaseInput::D, "LB_D", 69},
+    {CaseInput::pRT, "LB_pRT", 108},
+    {CaseInput::pTN, "LB_pTN", 266},
+    {CaseInput::TtnB, "LB_TtnB", 305},
+    {CaseInput::TtnE, "LB_TtnE", 345},
+    {CaseInput::Tpw, "LB_Tpw", 187},
+    {CaseInput::Tpar, "LB_Tpar", 148},
+    {CaseInput::Dpp, "LB_Dpp", 423},
+    {CaseInput::TppB, "LB_TppB", 502},
+    {CaseInput::TppE, "LB_TppE", 581},
+    {CaseInput::XppB, "LB_XppB", 542},
+    {CaseInput::Ppp, "LB_Ppp", 463},
+    {CaseInput::Apr, "LB_Apr", 670},
+    {CaseInput::Kz, "LB_Kz", 709},
+}};
 
-struct ResultField {
+struct ResultControl {
+    CaseResult result;
     const char* name;
-    const char* caption;
     int top;
-    double SgCase::*value;
-    bool ResultsMask::*written;  // null: the command itself writes it
-    bool load;                   // held in kW, shown in MW
-    bool highlighted;            // one of the three main results
+    bool highlighted;  // one of the three main results
 };
 
 // In the order the calculate command writes them.
-extern const std::array<ResultField, 16> kResultFields;
-
-// The value a result field shows after a calculation on this case, in its
-// display unit; none when the case's path does not compute it (the case then
-// holds what an earlier calculation left).
-std::optional<double> ShownResult(const SgCase& sg, const ResultField& field);
+inline constexpr std::array<ResultControl, kShownResults.size()> kResultControls = {{
+    {CaseResult::Gtn, "LbEd_Gtn", 64, true},
+    {CaseResult::Gek, "LbEd_Gek", 106, false},
+    {CaseResult::Gis, "LbEd_Gis", 149, false},
+    {CaseResult::Gpp, "Lbed_Gpp", 234, false},
+    {CaseResult::Gpe, "LbEd_Gpe", 191, false},
+    {CaseResult::Qpg, "LbEd_Qpg", 290, true},
+    {CaseResult::Qek, "LbEd_Qek", 332, false},
+    {CaseResult::Qis, "LbEd_Qis", 375, false},
+    {CaseResult::Qpp, "LbEd_Qpp", 460, false},
+    {CaseResult::Qpe, "LbEd_Qpe", 417, false},
+    {CaseResult::dtminIs, "lbEd_dtminIs", 517, true},
+    {CaseResult::Tz, "LbEd_Tz", 684, false},
+    {CaseResult::TtnIsE, "LbEd_TtnIsE", 559, false},
+    {CaseResult::TtnPeE, "LbEd_TtnPeE", 601, false},
+    {CaseResult::TtnPPe, "LbEd_TtnPPe", 642, false},
+    {CaseResult::Ts, "Lb_Ts", 726, false},
+}};
 
 }  // namespace orvanta

@@ -9,6 +9,7 @@ namespace orvanta::cli {
 
 void AddWaterCommand(CLI::App& app, int& exitCode);    // water ts|hsw|hsp|h|t|region|regionph
 void AddCoolantCommand(CLI::App& app, int& exitCode);  // coolant cp|prop
-void AddCaseCommands(CLI::App& app, int& exitCode);    // case, sweep
+void AddCaseCommand(CLI::App& app, int& exitCode);     // case
+void AddSweepCommand(CLI::App& app, int& exitCode);    // sweep
 
 }  // namespace orvanta::cli

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch.h"
+#include "cli/number_command.h"
 #include "cli/commands.h"
 #include "common/format.h"
 #include "coolants/coolants.h"

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     orvanta::cli::AddWaterCommand(app, exitCode);
     orvanta::cli::AddCoolantCommand(app, exitCode);
-    orvanta::cli::AddCaseCommands(app, exitCode);
+    orvanta::cli::AddCaseCommand(app, exitCode);
+    orvanta::cli::AddSweepCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch.h"
+#include "cli/number_command.h"
 #include "cli/commands.h"
 #include "common/errors.h"
 #include "common/format.h"

@@ -21,18 +21,4 @@ std::string FormatFixed3(double x) {
     return text;
 }
 
-bool ParseDouble(const std::string& text, double& value) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') {  // from_chars takes no plus sign
-        ++first;
-        if (first != last && *first == '-') return false;
-    }
-    double parsed = 0.0;
-    const auto result = std::from_chars(first, last, parsed);
-    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(parsed)) return false;
-    value = parsed;
-    return true;
-}
-
 }  // namespace orvanta

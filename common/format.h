@@ -13,8 +13,4 @@ std::string FormatShortest(double x);
 // The form in which a diagnostic message quotes a number.
 std::string FormatFixed3(double x);
 
-// Reads a whole text as a double ("1.5", "-2e3"); false if anything is left
-// over, if the text is empty, or if the number is not finite.
-bool ParseDouble(const std::string& text, double& value);
-
 }  // namespace orvanta

@@ -143,7 +143,7 @@ private slots:
         for (int i = 0; i < first; ++i)
             QCOMPARE(w.sgCase().*kReadingOrder[i].second, initial.values[i]);
         QCOMPARE(w.sgCase().Ts, first > 1 ? TS_P(14) : 0.0);
-        QCOMPARE(ResultTexts(w), QStringList(kResultFields.size(), QString()));
+        QCOMPARE(ResultTexts(w), QStringList(kResultControls.size(), QString()));
     }
 
     // Each result field shows its own case field, the loads in MW. The runs
@@ -188,7 +188,7 @@ private slots:
         Field(w, "LB_pTN")->setText("bad");
         ClickCalk(w);
         QCOMPARE(errors.texts, QStringList{"Invalid floating point operation."});
-        QCOMPARE(ResultTexts(w), QStringList(kResultFields.size(), QString()));
+        QCOMPARE(ResultTexts(w), QStringList(kResultControls.size(), QString()));
         QCOMPARE(w.sgCase().pRT, -1.0);
         QCOMPARE(w.sgCase().pTN, 0.0);
     }
@@ -257,7 +257,7 @@ private slots:
         ClickCalk(w);
         QCOMPARE(errors.texts.size(), 1);
         QVERIFY(!errors.texts.front().isEmpty());
-        QCOMPARE(ResultTexts(w), QStringList(kResultFields.size(), QString()));
+        QCOMPARE(ResultTexts(w), QStringList(kResultControls.size(), QString()));
     }
 
     // The standard box: error icon, OK alone, the application's title.

@@ -1,7 +1,7 @@
 // The window at start and its option handlers.
 #include <QtTest>
 
-#include "app/option_choices.h"
+#include "case/option_choices.h"
 #include "app/tests/window_test_support.h"
 
 namespace orvanta::testing {
@@ -117,7 +117,7 @@ private slots:
             {"LB_Apr", "0,2"}, {"LB_Kz", "6"}};
         for (const Captioned& f : initialTexts)
             QCOMPARE(Field(w, f.name)->text(), QString::fromUtf8(f.caption));
-        QCOMPARE(ResultTexts(w), QStringList(kResultFields.size(), QString()));
+        QCOMPARE(ResultTexts(w), QStringList(kResultControls.size(), QString()));
 
         // No handler touches the fixed options, the inputs or the results.
         QCOMPARE(sg.FlowEk, '\0');

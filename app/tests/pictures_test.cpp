@@ -2,7 +2,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/option_choices.h"
+#include "case/option_choices.h"
 #include "app/tests/window_test_support.h"
 
 namespace orvanta::testing {

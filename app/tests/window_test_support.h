@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/U_LR1.h"
-#include "app/case/calculate_command.h"
-#include "app/text/general_format.h"
+#include "case/calculate_command.h"
+#include "common/general_format.h"
 #include "app/window_fields.h"
 
 namespace orvanta::testing {
@@ -36,7 +36,7 @@ inline void ClickCalk(const Tfm_LR1& w) { w.findChild<QPushButton*>("Button2")->
 // The sixteen result texts in the order the command writes them.
 inline QStringList ResultTexts(const Tfm_LR1& w) {
     QStringList texts;
-    for (const ResultField& f : kResultFields) texts << Field(w, f.name)->text();
+    for (const ResultControl& f : kResultControls) texts << Field(w, f.name)->text();
     return texts;
 }
 
@@ -54,7 +54,7 @@ struct NumberInputs : CaseInputSource {
 inline void SetInput(const Tfm_LR1& w, NumberInputs& inputs, CaseInput field, double value) {
     const std::size_t i = static_cast<std::size_t>(field);
     inputs.values[i] = value;
-    Field(w, kInputFields[i].name)->setText(QString::number(value));
+    Field(w, kInputControls[i].name)->setText(QString::number(value));
 }
 
 // What the core computes for the window's options and these inputs.
@@ -70,8 +70,9 @@ inline SgCase CoreRun(const SgCase& options, NumberInputs inputs = {},
 inline QStringList ExpectedTexts(const SgCase& sg, const QStringList& empty) {
     const std::string separator = QLocale().decimalPoint().toStdString();
     QStringList texts;
-    for (const ResultField& f : kResultFields) {
-        const double value = sg.*f.value / (f.load ? 1000 : 1);
+    for (const ResultControl& f : kResultControls) {
+        const ResultField& field = ResultFieldOf(f.result);
+        const double value = sg.*field.value / field.shownDivisor;
         texts << (empty.contains(f.name) ? QString()
                                           : QString::fromStdString(FormatGeneral(value, separator)));
     }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/option_choices.h"
+#include "case/option_choices.h"
 
 namespace orvanta::schemes {
 

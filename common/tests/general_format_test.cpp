@@ -1,4 +1,4 @@
-#include "app/text/general_format.h"
+#include "common/general_format.h"
 
 #include <gtest/gtest.h>
 

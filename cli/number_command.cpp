@@ -1,4 +1,4 @@
-#include "cli/batch.h"
+#include "cli/number_command.h"
 
 #include <iostream>
 #include <sstream>
@@ -6,6 +6,7 @@
 
 #include "common/errors.h"
 #include "common/format.h"
+#include "common/input_number.h"
 
 namespace orvanta::cli {
 
@@ -22,12 +23,12 @@ bool ParseNumbers(const std::vector<std::string>& words, std::vector<double>& nu
                   std::string& problem) {
     numbers.clear();
     for (const std::string& word : words) {
-        double x = 0;
-        if (!ParseDouble(word, x)) {
+        try {
+            numbers.push_back(ParseInputNumber(word, "."));
+        } catch (const InputConversionError&) {
             problem = "not a number: '" + word + "'";
             return false;
         }
-        numbers.push_back(x);
     }
     return true;
 }
@@ -37,11 +38,7 @@ bool Evaluate(const NumberCommand& command, const std::vector<double>& numbers, 
     try {
         out = command(numbers);
         return true;
-    } catch (const CalculationError& e) {
-        out = e.what();
-    } catch (const ArithmeticFault& e) {
-        out = e.what();
-    } catch (const InputConversionError& e) {
+    } catch (const Error& e) {
         out = e.what();
     }
     return false;

@@ -1,4 +1,4 @@
-#include "app/text/input_number.h"
+#include "common/input_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/text/input_integer.h"
+#include "common/input_integer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,230 @@
+#include "case/case_file.h"
+
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "case/start_case.h"
+#include "common/input_integer.h"
+#include "common/input_number.h"
+
+namespace orvanta {
+namespace {
+
+[[noreturn]] void Refuse(const char* key, const std::string& why) {
+    throw CaseError(std::string(key) + ": " + why);
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string AllowedValues(const OptionField& field) {
+    std::string text;
+    for (std::size_t i = 0; i < field.values.size(); ++i) {
+        if (i > 0) text += i + 1 == field.values.size() ? " or " : ", ";
+        text += std::to_string(field.values[i]);
+    }
+    return text;
+}
+
+void AssignLetter(const OptionField& field, std::string_view text, CaseSettings& settings) {
+    if (text.size() != 1 || field.letters.find(text[0]) == std::string_view::npos)
+        Refuse(field.name, Quoted(text) + " is not one of the letters " + std::string(field.letters));
+    const char letter = text[0];
+    if (field.letter == &SgCase::SuperheaterFlag) {
+        settings.SuperheaterFlag = letter;
+    } else if (field.letter == &SgCase::ReheaterFlag) {
+        settings.ReheaterFlag = letter;
+    } else {
+        settings.sg.*field.letter = letter;
+    }
+}
+
+void AssignOptionInteger(const OptionField& field, long long value, CaseSettings& settings) {
+    for (const std::int32_t allowed : field.values) {
+        if (value == allowed) {
+            settings.sg.*field.integer = allowed;
+            return;
+        }
+    }
+    Refuse(field.name, std::to_string(value) + " is not " + AllowedValues(field));
+}
+
+void AssignKz(const InputField& field, long long value, CaseSettings& settings) {
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
+        Refuse(field.name, std::to_string(value) + " is not a signed 32-bit integer");
+    settings.sg.*field.integer = static_cast<std::int32_t>(value);
+}
+
+// A JSON integer as a long long, or a refusal naming what the key takes.
+long long JsonInteger(const char* key, const nlohmann::json& value, const std::string& domain) {
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<long long>::max()))
+            Refuse(key, "is not " + domain);
+        return static_cast<long long>(u);
+    }
+    if (!value.is_number_integer()) Refuse(key, "expected an integer");
+    return value.get<long long>();
+}
+
+void AssignOptionJson(const OptionField& field, const nlohmann::json& value,
+                      CaseSettings& settings) {
+    if (field.letter != nullptr) {
+        if (!value.is_string()) Refuse(field.name, "expected a one-letter string");
+        AssignLetter(field, value.get<std::string>(), settings);
+    } else {
+        AssignOptionInteger(field, JsonInteger(field.name, value, AllowedValues(field)), settings);
+    }
+}
+
+void AssignInputJson(const InputField& field, const nlohmann::json& value,
+                     CaseSettings& settings) {
+    if (field.integer != nullptr) {
+        AssignKz(field, JsonInteger(field.name, value, "a signed 32-bit integer"), settings);
+    } else {
+        if (!value.is_number()) Refuse(field.name, "expected a number");
+        settings.sg.*field.real = value.get<double>();
+    }
+}
+
+void CheckVersion(const nlohmann::json& value) {
+    if (!value.is_number_integer() || value.get<long long>() != kCaseFormatVersion)
+        Refuse("FormatVersion", value.dump() + " is not a version this program reads (" +
+                                    std::to_string(kCaseFormatVersion) + ")");
+}
+
+}  // namespace
+
+CaseSettings StartSettings() {
+    return CaseSettings{StartCase(), std::nullopt, std::nullopt};
+}
+
+void ApplyCaseJson(const nlohmann::json& document, CaseSettings& settings) {
+    if (!document.is_object()) throw CaseError("the case must be a JSON object");
+    for (const auto& [key, value] : document.items()) {
+        if (key == "FormatVersion") {
+            CheckVersion(value);
+        } else if (key == "results") {
+            continue;  // written with the case for its reader, never read back
+        } else if (const OptionField* option = FindOptionField(key)) {
+            AssignOptionJson(*option, value, settings);
+        } else if (const InputField* input = FindInputField(key)) {
+            AssignInputJson(*input, value, settings);
+        } else {
+            throw CaseError("unknown key " + Quoted(key));
+        }
+    }
+}
+
+void ApplyCaseText(std::string_view text, const std::string& origin, CaseSettings& settings) {
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        throw CaseError(origin + ": not a JSON document: " + e.what());
+    }
+    try {
+        ApplyCaseJson(document, settings);
+    } catch (const CaseError& e) {
+        throw CaseError(origin + ": " + e.what());
+    }
+}
+
+void ApplyCaseFile(const std::string& path, CaseSettings& settings) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw CaseError(path + ": cannot be read");
+    std::ostringstream text;
+    text << file.rdbuf();
+    ApplyCaseText(text.str(), path, settings);
+}
+
+void ApplySetting(std::string_view assignment, CaseSettings& settings) {
+    const auto equals = assignment.find('=');
+    if (equals == std::string_view::npos)
+        throw CaseError("--set " + std::string(assignment) + ": expected FIELD=VALUE");
+    const std::string key(assignment.substr(0, equals));
+    const std::string_view text = assignment.substr(equals + 1);
+    if (const OptionField* option = FindOptionField(key)) {
+        if (option->letter != nullptr) {
+            AssignLetter(*option, text, settings);
+            return;
+        }
+        std::int32_t value = 0;
+        try {
+            value = ParseInputInteger(text);
+        } catch (const InputConversionError&) {
+            Refuse(option->name, Quoted(text) + " is not an integer");
+        }
+        AssignOptionInteger(*option, value, settings);
+    } else if (const InputField* input = FindInputField(key)) {
+        try {
+            if (input->integer != nullptr) {
+                settings.sg.*input->integer = ParseInputInteger(text);
+            } else {
+                settings.sg.*input->real = ParseInputNumber(text, ".");
+            }
+        } catch (const InputConversionError&) {
+            Refuse(input->name, Quoted(text) + " is not " +
+                                    (input->integer != nullptr ? "an integer" : "a number"));
+        }
+    } else {
+        throw CaseError("unknown key " + Quoted(key));
+    }
+}
+
+SgCase FinishCase(const CaseSettings& settings) {
+    SgCase c = settings.sg;
+    const SectionFlags flags = FlagsOfSectionSet(c.SectionSet);
+    c.SuperheaterFlag = flags.SuperheaterFlag;
+    c.ReheaterFlag = flags.ReheaterFlag;
+    const std::string set = std::to_string(c.SectionSet);
+    if (settings.SuperheaterFlag && *settings.SuperheaterFlag != c.SuperheaterFlag)
+        Refuse("SuperheaterFlag",
+               Quoted(std::string(1, *settings.SuperheaterFlag)) + " contradicts SectionSet " + set);
+    if (settings.ReheaterFlag && *settings.ReheaterFlag != c.ReheaterFlag)
+        Refuse("ReheaterFlag",
+               Quoted(std::string(1, *settings.ReheaterFlag)) + " contradicts SectionSet " + set);
+    return c;
+}
+
+void SetInput(SgCase& sg, const InputField& field, double value) {
+    if (field.real != nullptr) {
+        sg.*field.real = value;
+    } else {
+        sg.*field.integer = static_cast<std::int32_t>(value);
+    }
+}
+
+nlohmann::ordered_json ResultsJson(const SgCase& sg, const ResultsMask& written) {
+    nlohmann::ordered_json results = nlohmann::ordered_json::object();
+    for (const ResultField& field : kResultFields)
+        if (IsWritten(field, written)) results[field.name] = sg.*field.value;
+    return results;
+}
+
+nlohmann::ordered_json CaseJson(const SgCase& sg, const ResultsMask* written) {
+    nlohmann::ordered_json document;
+    document["FormatVersion"] = kCaseFormatVersion;
+    for (const OptionField& field : kOptionFields) {
+        if (field.letter != nullptr) {
+            document[field.name] = std::string(1, sg.*field.letter);
+        } else {
+            document[field.name] = sg.*field.integer;
+        }
+    }
+    for (const InputField& field : kInputFields) {
+        if (field.real != nullptr) {
+            document[field.name] = sg.*field.real;
+        } else {
+            document[field.name] = sg.*field.integer;
+        }
+    }
+    if (written != nullptr) document["results"] = ResultsJson(sg, *written);
+    return document;
+}
+
+}  // namespace orvanta

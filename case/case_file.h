@@ -1,0 +1,62 @@
+// Case files: a JSON object whose keys are the case's options and inputs
+// (the names of the schema), as the calculator reads them and the window opens
+// and saves them. A missing key keeps the value it had; "FormatVersion" is
+// optional and "results" is ignored on reading. A key or value the case
+// cannot take is a CaseError naming the key.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "balance/results_written.h"
+#include "case/case_schema.h"
+#include "case/sg_case.h"
+#include "common/errors.h"
+
+namespace orvanta {
+
+class CaseError : public Error {
+public:
+    using Error::Error;
+};
+
+inline constexpr int kCaseFormatVersion = 1;
+
+// Options and inputs as given; the section flags, when given, are kept apart
+// until FinishCase checks them against SectionSet.
+struct CaseSettings {
+    SgCase sg;
+    std::optional<char> SuperheaterFlag, ReheaterFlag;
+};
+
+// The start case with no flag given.
+CaseSettings StartSettings();
+
+// Every key of the object, in its order. Messages: "KEY: REASON".
+void ApplyCaseJson(const nlohmann::json& document, CaseSettings& settings);
+
+// A file's text; messages start with the origin named ("PATH: ...").
+void ApplyCaseText(std::string_view text, const std::string& origin, CaseSettings& settings);
+void ApplyCaseFile(const std::string& path, CaseSettings& settings);
+
+// "FIELD=VALUE", the value in the number grammar (an option as its letter or
+// integer).
+void ApplySetting(std::string_view assignment, CaseSettings& settings);
+
+// The case with the section flags its SectionSet implies; a flag given that
+// contradicts it is a CaseError.
+SgCase FinishCase(const CaseSettings& settings);
+
+// An input set to a number, Kz to its whole value (the caller checks it is one).
+void SetInput(SgCase& sg, const InputField& field, double value);
+
+// The results a calculation wrote (loads in kW), in the schema's order.
+nlohmann::ordered_json ResultsJson(const SgCase& sg, const ResultsMask& written);
+
+// The whole case as a file: the format version, every option, every input,
+// and with written given its "results".
+nlohmann::ordered_json CaseJson(const SgCase& sg, const ResultsMask* written = nullptr);
+
+}  // namespace orvanta

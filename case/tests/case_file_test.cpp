@@ -1,0 +1,185 @@
+// Case files and settings: every scheme round trips exactly, every refusal
+// names the key and the reason, and every reader takes the one number grammar.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "case/case_file.h"
+#include "case/start_case.h"
+#include "common/testing/test_support.h"
+
+namespace orvanta {
+namespace {
+
+SgCase Read(const std::string& text) {
+    CaseSettings settings = StartSettings();
+    ApplyCaseText(text, "case.json", settings);
+    return FinishCase(settings);
+}
+
+void ExpectSameOptionsAndInputs(const SgCase& a, const SgCase& b) {
+    for (const OptionField& f : kOptionFields) {
+        if (f.letter != nullptr) {
+            EXPECT_EQ(a.*f.letter, b.*f.letter) << f.name;
+        } else {
+            EXPECT_EQ(a.*f.integer, b.*f.integer) << f.name;
+        }
+    }
+    for (const InputField& f : kInputFields) {
+        if (f.real != nullptr) {
+            // Bit for bit, also for the sign of zero.
+            EXPECT_EQ(std::signbit(a.*f.real), std::signbit(b.*f.real)) << f.name;
+            EXPECT_EQ(a.*f.real, b.*f.real) << f.name;
+        } else {
+            EXPECT_EQ(a.*f.integer, b.*f.integer) << f.name;
+        }
+    }
+}
+
+struct Scheme {
+    char coolant, kind;
+    std::int32_t set, reheater, superheater;
+};
+
+TEST(CaseFile, EverySchemeRoundTripsToTheBit) {
+    const Scheme schemes[] = {
+        {'W', 'E', 1, 11, 1},  {'N', 'P', 2, 11, 1}, {'K', 'E', 2, 12, 11}, {'P', 'P', 4, 13, 1},
+        {'H', 'P', 4, 14, 1},  {'C', 'P', 4, 15, 1}, {'B', 'P', 4, 16, 1},  {'S', 'E', 2, 11, 1},
+    };
+    for (const Scheme& s : schemes) {
+        SgCase sg = StartCase();
+        sg.CoolantCode = s.coolant;
+        sg.EvaporatorKind = s.kind;
+        sg.SectionSet = s.set;
+        sg.SuperheaterFlag = FlagsOfSectionSet(s.set).SuperheaterFlag;
+        sg.ReheaterFlag = FlagsOfSectionSet(s.set).ReheaterFlag;
+        sg.ReheaterPlacement = s.reheater;
+        sg.SuperheaterPlacement = s.superheater;
+        // Values whose shortest texts are long, tiny, huge or a negative zero.
+        sg.D = 0.1 + 0.2;
+        sg.pRT = 1.0 / 3.0;
+        sg.TtnB = 5e-324;
+        sg.TtnE = -0.0;
+        sg.Apr = 1.7976931348623157e308;
+        sg.Kz = -2147483647 - 1;
+        SCOPED_TRACE(std::string(1, s.coolant) + " set " + std::to_string(s.set));
+        ExpectSameOptionsAndInputs(Read(CaseJson(sg).dump()), sg);
+    }
+}
+
+TEST(CaseFile, WritesTheVersionEveryKeyAndTheResultsAfterACalculation) {
+    SgCase sg = StartCase();
+    sg.Qpg = 1234.5;
+    const nlohmann::ordered_json file = CaseJson(sg, nullptr);
+    EXPECT_EQ(file.begin().key(), "FormatVersion");
+    EXPECT_EQ(file["FormatVersion"], 1);
+    EXPECT_EQ(file.size(), 1u + kCaseOptionCount + kCaseInputCount);
+    EXPECT_FALSE(file.contains("results"));
+
+    const ResultsMask written = ResultsWritten(sg.EvaporatorKind, sg.SectionSet);
+    const nlohmann::ordered_json withResults = CaseJson(sg, &written);
+    EXPECT_EQ(withResults["results"]["Qpg"], 1234.5);
+    EXPECT_FALSE(withResults["results"].contains("Tz"));  // once-through: no circulation water
+    // The results are for the reader; reading the file back ignores them.
+    ExpectSameOptionsAndInputs(Read(withResults.dump()), sg);
+}
+
+TEST(CaseFile, AMissingKeyKeepsTheStartValue) {
+    const SgCase c = Read(R"({"CoolantCode": "W", "pTN": 15.7})");
+    EXPECT_EQ(c.CoolantCode, 'W');
+    EXPECT_EQ(c.pTN, 15.7);
+    EXPECT_EQ(c.D, 100);
+    EXPECT_EQ(c.Ppp, 0.4);
+}
+
+TEST(CaseFile, RefusesWhatTheCaseCannotTake) {
+    struct Refused {
+        const char* text;
+        const char* message;
+    };
+    const Refused cases[] = {
+        {"{", "case.json: not a JSON document: [json.exception.parse_error.101] parse error at "
+              "line 1, column 2: syntax error while parsing object key - unexpected end of input; "
+              "expected string literal"},
+        {"[1]", "case.json: the case must be a JSON object"},
+        {R"({"Tpr": 1})", "case.json: unknown key \"Tpr\""},
+        {R"({"D": "100"})", "case.json: D: expected a number"},
+        {R"({"Kz": 6.5})", "case.json: Kz: expected an integer"},
+        {R"({"Kz": 2147483648})", "case.json: Kz: 2147483648 is not a signed 32-bit integer"},
+        {R"({"CoolantCode": "n"})", "case.json: CoolantCode: \"n\" is not one of the letters WNKPHCBS"},
+        {R"({"CoolantCode": 78})", "case.json: CoolantCode: expected a one-letter string"},
+        {R"({"SectionSet": 3})", "case.json: SectionSet: 3 is not 1, 2 or 4"},
+        {R"({"ReheaterPlacement": 17})",
+         "case.json: ReheaterPlacement: 17 is not 11, 12, 13, 14, 15 or 16"},
+        {R"({"SuperheaterPlacement": 18446744073709551615})",
+         "case.json: SuperheaterPlacement: is not 1 or 11"},
+        {R"({"FormatVersion": 2})",
+         "case.json: FormatVersion: 2 is not a version this program reads (1)"},
+        {R"({"SectionSet": 4, "ReheaterFlag": "N"})",
+         "ReheaterFlag: \"N\" contradicts SectionSet 4"},
+        {R"({"SectionSet": 1, "SuperheaterFlag": "Y"})",
+         "SuperheaterFlag: \"Y\" contradicts SectionSet 1"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_ERROR(CaseError, Read(c.text), c.message);
+    }
+}
+
+TEST(CaseFile, AFileThatCannotBeReadIsNamed) {
+    CaseSettings settings = StartSettings();
+    EXPECT_ERROR(CaseError, ApplyCaseFile("no/such/case.json", settings),
+                 "no/such/case.json: cannot be read");
+}
+
+// --set takes the window's grammar: either decimal mark, blanks, the integer
+// rules with hexadecimal after $.
+TEST(ApplySetting, ReadsTheWindowsNumbers) {
+    struct Set {
+        const char* assignment;
+        double SgCase::*real;
+        double value;
+    };
+    const Set reals[] = {
+        {"D=1,5", &SgCase::D, 1.5},       {"D=1.5", &SgCase::D, 1.5},
+        {"Ppp= 0,4 ", &SgCase::Ppp, 0.4}, {"TtnB=5,25e2", &SgCase::TtnB, 525},
+        {"Apr=-,5", &SgCase::Apr, -0.5},
+    };
+    for (const Set& s : reals) {
+        CaseSettings settings = StartSettings();
+        ApplySetting(s.assignment, settings);
+        EXPECT_EQ(settings.sg.*s.real, s.value) << s.assignment;
+    }
+    CaseSettings settings = StartSettings();
+    ApplySetting("Kz=$A", settings);
+    EXPECT_EQ(settings.sg.Kz, 10);
+    ApplySetting("SectionSet=0x4", settings);
+    EXPECT_EQ(settings.sg.SectionSet, 4);
+    ApplySetting("EvaporatorKind=E", settings);
+    EXPECT_EQ(settings.sg.EvaporatorKind, 'E');
+}
+
+TEST(ApplySetting, RefusesNamingTheKey) {
+    struct Refused {
+        const char* assignment;
+        const char* message;
+    };
+    const Refused cases[] = {
+        {"D", "--set D: expected FIELD=VALUE"},
+        {"Tpr=1", "unknown key \"Tpr\""},
+        {"D=1.000,5", "D: \"1.000,5\" is not a number"},
+        {"D=1e999", "D: \"1e999\" is not a number"},
+        {"Kz=6,0", "Kz: \"6,0\" is not an integer"},
+        {"SectionSet=two", "SectionSet: \"two\" is not an integer"},
+        {"SectionSet=3", "SectionSet: 3 is not 1, 2 or 4"},
+        {"CoolantCode=NK", "CoolantCode: \"NK\" is not one of the letters WNKPHCBS"},
+    };
+    for (const Refused& c : cases) {
+        CaseSettings settings = StartSettings();
+        EXPECT_ERROR(CaseError, ApplySetting(c.assignment, settings), c.message);
+    }
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,77 @@
+#include "cli/case_output.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "case/case_schema.h"
+#include "common/format.h"
+
+namespace orvanta::cli {
+namespace {
+
+// Display width of UTF-8 text: one column per code point.
+std::size_t Columns(const std::string& text) {
+    std::size_t n = 0;
+    for (const unsigned char ch : text)
+        if ((ch & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+constexpr std::size_t kCaptionColumns = 14;
+
+}  // namespace
+
+std::string ResultsText(const SgCase& sg) {
+    std::string text;
+    for (const CaseResult result : kShownResults) {
+        const std::string caption = ResultFieldOf(result).caption;
+        text += caption;
+        text.append(kCaptionColumns - std::min(kCaptionColumns, Columns(caption)), ' ');
+        const std::optional<double> shown = ShownResult(sg, result);
+        text += shown ? FormatShortest(*shown) : "not computed";
+        text += '\n';
+    }
+    return text;
+}
+
+nlohmann::ordered_json FailureJson(const Failure& failure) {
+    return {{"kind", failure.kind}, {"message", failure.message}};
+}
+
+std::string JsonText(const nlohmann::ordered_json& document, int indent) {
+    return document.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void AppendResultNamesCsv(std::string& line, const ResultsMask& written) {
+    for (const ResultField& field : kResultFields) {
+        if (!IsWritten(field, written)) continue;
+        line += ',';
+        line += field.name;
+    }
+}
+
+void AppendResultsCsv(std::string& line, const SgCase& sg, const ResultsMask& written) {
+    for (const ResultField& field : kResultFields) {
+        if (!IsWritten(field, written)) continue;
+        line += ',';
+        line += FormatShortest(sg.*field.value);
+    }
+}
+
+std::string CsvCell(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string cell = "\"";
+    for (const char ch : text) {
+        if (ch == '"') cell += '"';
+        cell += ch;
+    }
+    return cell + '"';
+}
+
+void BufferedOutput::Flush() {
+    std::fwrite(text_.data(), 1, text_.size(), stdout);
+    text_.clear();
+}
+
+}  // namespace orvanta::cli

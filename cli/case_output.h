@@ -1,0 +1,44 @@
+// How orvanta-calc writes calculated cases: the window's result column as
+// text, JSON documents, CSV rows; and standard output in large writes.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "balance/results_written.h"
+#include "case/sg_case.h"
+#include "cli/case_run.h"
+
+namespace orvanta::cli {
+
+// The window's result column, top to bottom: caption, value in its shown unit
+// (loads in MW), "not computed" for what the case's path leaves.
+std::string ResultsText(const SgCase& sg);
+
+// {"kind": …, "message": …}
+nlohmann::ordered_json FailureJson(const Failure& failure);
+
+// A JSON document as the calculator prints it: invalid UTF-8 replaced.
+std::string JsonText(const nlohmann::ordered_json& document, int indent);
+
+// The CSV header cells of the written results, and their values, each cell
+// preceded by a comma.
+void AppendResultNamesCsv(std::string& line, const ResultsMask& written);
+void AppendResultsCsv(std::string& line, const SgCase& sg, const ResultsMask& written);
+std::string CsvCell(const std::string& text);
+
+// Standard output collected and written in large blocks.
+class BufferedOutput {
+public:
+    ~BufferedOutput() { Flush(); }
+    std::string& text() { return text_; }
+    void FlushWhenFull() {
+        if (text_.size() > (1 << 16)) Flush();
+    }
+    void Flush();
+
+private:
+    std::string text_;
+};
+
+}  // namespace orvanta::cli
