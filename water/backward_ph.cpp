@@ -7,6 +7,8 @@
 
 namespace orvanta {
 
+using if97::kBackwardPstar;
+using if97::kRegion2BackwardHstar;
 using if97::Term;
 
 namespace {
@@ -18,33 +20,39 @@ double BackwardTemperature(double x, double y) {
     const ORVANTA_POWERS_FOR(Table, &Term::J, 0) b(y);
     double theta = 0.0;
     for (const Term& term : Table) theta += term.n * a(term.I) * b(term.J);
-    return CheckSum(theta) - 273.15;
+    return CheckSum(theta) * if97::kBackwardTstar - if97::kKelvinOffset;
 }
 
 }  // namespace
 
 double TW_PH(double p, double h) {
-    return BackwardTemperature<if97::kRegion1BackwardTph>(p / 1.0, h / 2500.0 + 1.0);
+    return BackwardTemperature<if97::kRegion1BackwardTph>(
+        p / kBackwardPstar, h / if97::kRegion1BackwardHstar + if97::kRegion1BackwardEtaShift);
 }
 
 double TP2A_PH(double p, double h) {
-    return BackwardTemperature<if97::kRegion2aBackwardTph>(p / 1.0, h / 2000.0 - 2.1);
+    return BackwardTemperature<if97::kRegion2aBackwardTph>(
+        p / kBackwardPstar, h / kRegion2BackwardHstar - if97::kRegion2aEtaShift);
 }
 
 double TP2B_PH(double p, double h) {
-    return BackwardTemperature<if97::kRegion2bBackwardTph>(p / 1.0 - 2.0, h / 2000.0 - 2.6);
+    return BackwardTemperature<if97::kRegion2bBackwardTph>(
+        p / kBackwardPstar - if97::kRegion2bPiShift,
+        h / kRegion2BackwardHstar - if97::kRegion2bEtaShift);
 }
 
 double TP2C_PH(double p, double h) {
-    return BackwardTemperature<if97::kRegion2cBackwardTph>(p / 1.0 + 25.0, h / 2000.0 - 1.8);
+    return BackwardTemperature<if97::kRegion2cBackwardTph>(
+        p / kBackwardPstar + if97::kRegion2cPiShift,
+        h / kRegion2BackwardHstar - if97::kRegion2cEtaShift);
 }
 
 double PB2C_H(double h) {
-    return if97::BoundaryQuadratic(if97::kB2bc, h);
+    return if97::BoundaryQuadratic(if97::kB2bc, h / if97::kB2bcHstar) * if97::kB2bcPstar;
 }
 
 double HB2C_P(double p) {
-    return if97::BoundaryInverse(if97::kB2bc, p);
+    return if97::BoundaryInverse(if97::kB2bc, p / if97::kB2bcPstar) * if97::kB2bcHstar;
 }
 
 }  // namespace orvanta

@@ -4,10 +4,13 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "water/power_table.h"
+#include "water/region_bounds.h"
 #include "water/water.h"
 
 namespace orvanta {
 
+using if97::kKelvinOffset;
+using if97::kT13Celsius;
 using if97::Term;
 using if97::Term1;
 
@@ -15,11 +18,11 @@ namespace {
 
 // HW_PT past its guard, for the callers that have just compared t with TS_P(p).
 double Region1Enthalpy(double p, double t) {
-    const double T = t + 273.15;
-    const double pi = p / 16.53;
-    const double tau = Div(1386.0, T);
-    const ORVANTA_POWERS_FOR(if97::kRegion1, &Term::I, 0) a(7.1 - pi);
-    const ORVANTA_POWERS_FOR(if97::kRegion1, &Term::J, -1) b(tau - 1.222);
+    const double T = t + kKelvinOffset;
+    const double pi = p / if97::kRegion1Pstar;
+    const double tau = Div(if97::kRegion1Tstar, T);
+    const ORVANTA_POWERS_FOR(if97::kRegion1, &Term::I, 0) a(if97::kRegion1PiShift - pi);
+    const ORVANTA_POWERS_FOR(if97::kRegion1, &Term::J, -1) b(tau - if97::kRegion1TauShift);
     double S = 0.0;
     for (const Term& x : if97::kRegion1) S += x.n * a(x.I) * x.J * b(x.J - 1);
     return CheckSum(T * R_WATER * tau * S);
@@ -28,7 +31,7 @@ double Region1Enthalpy(double p, double t) {
 }  // namespace
 
 double HW_PT(double p, double t) {
-    if (!(TS_P(p) + 0.0001 >= t))
+    if (!(TS_P(p) + if97::kRegion1Allowance >= t))
         throw CalculationError("УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (HW_PT)");
     return Region1Enthalpy(p, t);
 }
@@ -38,9 +41,9 @@ namespace {
 // T·R·τ·(Sʳ + S°) of regions 2 and 5: S° = Σ J°·n°·τ^(J°−1) over the ideal-gas
 // terms, Sʳ = Σ n·π^I·J·(τ − shift)^(J−1) over the residual ones.
 template <const auto& Ideal, const auto& Residual>
-double GasEnthalpy(double p, double t, double reducingT, double shift) {
-    const double T = t + 273.15;
-    const double pi = p / 1.0;
+double GasEnthalpy(double p, double t, double reducingP, double reducingT, double shift) {
+    const double T = t + kKelvinOffset;
+    const double pi = p / reducingP;
     const double tau = Div(reducingT, T);
     const ORVANTA_POWERS_FOR(Ideal, &Term1::J, -1) ideal(tau);
     double S0 = 0.0;
@@ -55,23 +58,26 @@ double GasEnthalpy(double p, double t, double reducingT, double shift) {
 }  // namespace
 
 double HP_PT(double p, double t) {
-    return GasEnthalpy<if97::kRegion2Ideal, if97::kRegion2Residual>(p, t, 540.0, 0.5);
+    return GasEnthalpy<if97::kRegion2Ideal, if97::kRegion2Residual>(
+        p, t, if97::kRegion2Pstar, if97::kRegion2Tstar, if97::kRegion2TauShift);
 }
 
 double H5_PT(double p, double t) {
-    return GasEnthalpy<if97::kRegion5Ideal, if97::kRegion5Residual>(p, t, 1000.0, 0.0);
+    return GasEnthalpy<if97::kRegion5Ideal, if97::kRegion5Residual>(
+        p, t, if97::kRegion5Pstar, if97::kRegion5Tstar, 0.0);  // its residual sum runs in tau
 }
 
 double HSW_P(double p) {
     if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSW_P)");
     const double ts = TS_P(p);
-    return ts > 350 ? HKR_PT(p, ts, kLiquidSide) : Region1Enthalpy(p, ts);  // guard holds at ts
+    // Region 1 past HW_PT's guard, which holds at ts.
+    return ts > kT13Celsius ? HKR_PT(p, ts, kLiquidSide) : Region1Enthalpy(p, ts);
 }
 
 double HSP_P(double p) {
     if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSP_P)");
     const double ts = TS_P(p);
-    return ts > 350 ? HKR_PT(p, ts, kVapourSide) : HP_PT(p, ts);
+    return ts > kT13Celsius ? HKR_PT(p, ts, kVapourSide) : HP_PT(p, ts);
 }
 
 double H_PT(double p, double t) {

@@ -1,9 +1,18 @@
-// IAPWS-IF97 coefficient tables (IAPWS R7-97(2012)), numbered as in the release.
+// IAPWS-IF97 coefficient tables (IAPWS R7-97(2012)), numbered as in the release,
+// each with the reducing values of its equation (x* in x/x*).
 // Data only: the formulas that use them live in the neighbouring sources.
 // Every coefficient keeps the release's 14 significant digits.
 #pragma once
 
 namespace orvanta::if97 {
+
+// The critical point; region 3 is reduced by it.
+inline constexpr double kTc = 647.096;  // K
+inline constexpr double kPc = 22.064;   // MPa
+inline constexpr double kRhoc = 322.0;  // kg/m³
+
+inline constexpr double kKelvinOffset = 273.15;  // T in K = t in °C + kKelvinOffset
+inline constexpr double kKPaPerMPa = 1000.0;     // R is per kJ: p·v needs p in kPa
 
 // One term n·x^I·y^J of a sum.
 struct Term {
@@ -18,13 +27,19 @@ struct Term1 {
     double n;
 };
 
-// Table 1: n1..n5 of the B23 boundary between regions 2 and 3 (p in MPa, T in K).
+// Table 1: n1..n5 of the B23 boundary between regions 2 and 3.
+inline constexpr double kB23Pstar = 1.0;  // MPa
+inline constexpr double kB23Tstar = 1.0;  // K
 inline constexpr double kB23[5] = {
     0.34805185628969E+03, -0.11671859879975E+01, 0.10192970039326E-02,
     0.57254459862746E+03, 0.13918839778870E+02,
 };
 
 // Table 2: region 1, Gibbs free energy; sum in (7.1 - pi)^I (tau - 1.222)^J.
+inline constexpr double kRegion1Pstar = 16.53;   // MPa
+inline constexpr double kRegion1Tstar = 1386.0;  // K
+inline constexpr double kRegion1PiShift = 7.1;
+inline constexpr double kRegion1TauShift = 1.222;
 inline constexpr Term kRegion1[34] = {
     {0, -2, 0.14632971213167E+00},    {0, -1, -0.84548187169114E+00},
     {0, 0, -0.37563603672040E+01},    {0, 1, 0.33855169168385E+01},
@@ -45,7 +60,13 @@ inline constexpr Term kRegion1[34] = {
     {31, -40, 0.18228094581404E-23},  {32, -41, -0.93537087292458E-25},
 };
 
+// Reducing pressure and temperature of every backward equation T(p, h) (tables 6, 20-22).
+inline constexpr double kBackwardPstar = 1.0;  // MPa
+inline constexpr double kBackwardTstar = 1.0;  // K
+
 // Table 6: region 1, backward T(p, h); sum in pi^I (eta + 1)^J.
+inline constexpr double kRegion1BackwardHstar = 2500.0;  // kJ/kg
+inline constexpr double kRegion1BackwardEtaShift = 1.0;
 inline constexpr Term kRegion1BackwardTph[20] = {
     {0, 0, -0.23872489924521E+03}, {0, 1, 0.40421188637945E+03},   {0, 2, 0.11349746881718E+03},
     {0, 6, -0.58457616048039E+01}, {0, 22, -0.15285482413140E-03}, {0, 32, -0.10866707695377E-05},
@@ -56,6 +77,10 @@ inline constexpr Term kRegion1BackwardTph[20] = {
     {5, 32, 0.58265442020601E-14}, {6, 32, -0.15020185953503E-16},
 };
 
+// Region 2, tables 10 and 11.
+inline constexpr double kRegion2Pstar = 1.0;    // MPa
+inline constexpr double kRegion2Tstar = 540.0;  // K
+
 // Table 10: region 2, ideal-gas part; sum in tau^J0.
 inline constexpr Term1 kRegion2Ideal[9] = {
     {0, -0.96927686500217E+01},  {1, 0.10086655968018E+02},   {-5, -0.56087911283020E-02},
@@ -64,6 +89,7 @@ inline constexpr Term1 kRegion2Ideal[9] = {
 };
 
 // Table 11: region 2, residual part; sum in pi^I (tau - 0.5)^J.
+inline constexpr double kRegion2TauShift = 0.5;
 inline constexpr Term kRegion2Residual[43] = {
     {1, 0, -0.17731742473213E-02},   {1, 1, -0.17834862292358E-01},
     {1, 2, -0.45996013696365E-01},   {1, 3, -0.57581259083432E-01},
@@ -89,13 +115,19 @@ inline constexpr Term kRegion2Residual[43] = {
     {24, 58, -0.94369707241210E-06},
 };
 
-// Table 19: n1..n5 of the B2bc boundary between subregions 2b and 2c (p in MPa, h in kJ/kg).
+// Table 19: n1..n5 of the B2bc boundary between subregions 2b and 2c.
+inline constexpr double kB2bcPstar = 1.0;  // MPa
+inline constexpr double kB2bcHstar = 1.0;  // kJ/kg
 inline constexpr double kB2bc[5] = {
     0.90584278514723E+03, -0.67955786399241E+00, 0.12809002730136E-03,
     0.26526571908428E+04, 0.45257578905948E+01,
 };
 
+// h* of the subregion 2a, 2b and 2c backward equations (tables 20-22).
+inline constexpr double kRegion2BackwardHstar = 2000.0;  // kJ/kg
+
 // Table 20: subregion 2a, backward T(p, h); sum in pi^I (eta - 2.1)^J.
+inline constexpr double kRegion2aEtaShift = 2.1;
 inline constexpr Term kRegion2aBackwardTph[34] = {
     {0, 0, 0.10898952318288E+04},   {0, 1, 0.84951654495535E+03},   {0, 2, -0.10781748091826E+03},
     {0, 3, 0.33153654801263E+02},   {0, 7, -0.74232016790248E+01},  {0, 20, 0.11765048724356E+02},
@@ -112,6 +144,8 @@ inline constexpr Term kRegion2aBackwardTph[34] = {
 };
 
 // Table 21: subregion 2b, backward T(p, h); sum in (pi - 2)^I (eta - 2.6)^J.
+inline constexpr double kRegion2bPiShift = 2.0;
+inline constexpr double kRegion2bEtaShift = 2.6;
 inline constexpr Term kRegion2bBackwardTph[38] = {
     {0, 0, 0.14895041079516E+04},   {0, 1, 0.74307798314034E+03},   {0, 2, -0.97708318797837E+02},
     {0, 12, 0.24742464705674E+01},  {0, 18, -0.63281320016026E+00}, {0, 24, 0.11385952129658E+01},
@@ -129,6 +163,8 @@ inline constexpr Term kRegion2bBackwardTph[38] = {
 };
 
 // Table 22: subregion 2c, backward T(p, h); sum in (pi + 25)^I (eta - 1.8)^J.
+inline constexpr double kRegion2cPiShift = 25.0;
+inline constexpr double kRegion2cEtaShift = 1.8;
 inline constexpr Term kRegion2cBackwardTph[23] = {
     {-7, 0, -0.32368398555242E+13}, {-7, 4, 0.73263350902181E+13},  {-6, 0, 0.35825089945447E+12},
     {-6, 2, -0.58340131851590E+12}, {-5, 0, -0.10783068217470E+11}, {-5, 2, 0.20825544563171E+11},
@@ -140,26 +176,30 @@ inline constexpr Term kRegion2cBackwardTph[23] = {
     {6, 20, -0.59270038474176E-03}, {6, 22, 0.12918582991878E-02},
 };
 
-// Table 30: region 3, Helmholtz free energy. Row 1 holds n1, the coefficient of ln(delta);
-// its I and J only fill the columns. Rows 2..40 are the power terms delta^I tau^J.
-inline constexpr Term kRegion3[40] = {
-    {0, 0, 0.10658070028513E+01},    {0, 0, -0.15732845290239E+02},  {0, 1, 0.20944396974307E+02},
-    {0, 2, -0.76867707878716E+01},   {0, 7, 0.26185947787954E+01},   {0, 10, -0.28080781148620E+01},
-    {0, 12, 0.12053369696517E+01},   {0, 23, -0.84566812812502E-02}, {1, 2, -0.12654315477714E+01},
-    {1, 6, -0.11524407806681E+01},   {1, 15, 0.88521043984318E+00},  {1, 17, -0.64207765181607E+00},
-    {2, 0, 0.38493460186671E+00},    {2, 2, -0.85214708824206E+00},  {2, 6, 0.48972281541877E+01},
-    {2, 7, -0.30502617256965E+01},   {2, 22, 0.39420536879154E-01},  {2, 26, 0.12558408424308E+00},
-    {3, 0, -0.27999329698710E+00},   {3, 2, 0.13899799569460E+01},   {3, 4, -0.20189915023570E+01},
-    {3, 16, -0.82147637173963E-02},  {3, 26, -0.47596035734923E+00}, {4, 0, 0.43984074473500E-01},
-    {4, 2, -0.44476435428739E+00},   {4, 4, 0.90572070719733E+00},   {4, 26, 0.70522450087967E+00},
-    {5, 1, 0.10770512626332E+00},    {5, 3, -0.32913623258954E+00},  {5, 26, -0.50871062041158E+00},
-    {6, 0, -0.22175400873096E-01},   {6, 2, 0.94260751665092E-01},   {6, 26, 0.16436278447961E+00},
-    {7, 2, -0.13503372241348E-01},   {8, 26, -0.14834345352472E-01}, {9, 2, 0.57922953628084E-03},
-    {9, 26, 0.32308904703711E-02},   {10, 0, 0.80964802996215E-04},  {10, 1, -0.16557679795037E-03},
-    {11, 26, -0.44923899061815E-04},
+// Table 30: region 3, Helmholtz free energy phi = n1 ln(delta) + sum delta^I tau^J,
+// reduced by the critical point: delta = rho/kRhoc, tau = kTc/T. The logarithmic term
+// is kept apart so that every row of the table is a power term.
+inline constexpr double kRegion3Log = 0.10658070028513E+01;  // n1
+
+inline constexpr Term kRegion3[39] = {
+    {0, 0, -0.15732845290239E+02},  {0, 1, 0.20944396974307E+02},   {0, 2, -0.76867707878716E+01},
+    {0, 7, 0.26185947787954E+01},   {0, 10, -0.28080781148620E+01}, {0, 12, 0.12053369696517E+01},
+    {0, 23, -0.84566812812502E-02}, {1, 2, -0.12654315477714E+01},  {1, 6, -0.11524407806681E+01},
+    {1, 15, 0.88521043984318E+00},  {1, 17, -0.64207765181607E+00}, {2, 0, 0.38493460186671E+00},
+    {2, 2, -0.85214708824206E+00},  {2, 6, 0.48972281541877E+01},   {2, 7, -0.30502617256965E+01},
+    {2, 22, 0.39420536879154E-01},  {2, 26, 0.12558408424308E+00},  {3, 0, -0.27999329698710E+00},
+    {3, 2, 0.13899799569460E+01},   {3, 4, -0.20189915023570E+01},  {3, 16, -0.82147637173963E-02},
+    {3, 26, -0.47596035734923E+00}, {4, 0, 0.43984074473500E-01},   {4, 2, -0.44476435428739E+00},
+    {4, 4, 0.90572070719733E+00},   {4, 26, 0.70522450087967E+00},  {5, 1, 0.10770512626332E+00},
+    {5, 3, -0.32913623258954E+00},  {5, 26, -0.50871062041158E+00}, {6, 0, -0.22175400873096E-01},
+    {6, 2, 0.94260751665092E-01},   {6, 26, 0.16436278447961E+00},  {7, 2, -0.13503372241348E-01},
+    {8, 26, -0.14834345352472E-01}, {9, 2, 0.57922953628084E-03},   {9, 26, 0.32308904703711E-02},
+    {10, 0, 0.80964802996215E-04},  {10, 1, -0.16557679795037E-03}, {11, 26, -0.44923899061815E-04},
 };
 
 // Table 34: n1..n10 of the saturation-pressure equation (region 4).
+inline constexpr double kRegion4Pstar = 1.0;  // MPa
+inline constexpr double kRegion4Tstar = 1.0;  // K
 inline constexpr double kRegion4[10] = {
     0.11670521452767E+04,  -0.72421316703206E+06, -0.17073846940092E+02, 0.12020824702470E+05,
     -0.32325550322333E+07, 0.14915108613530E+02,  -0.48232657361591E+04, 0.40511340542057E+06,
@@ -167,7 +207,10 @@ inline constexpr double kRegion4[10] = {
 };
 
 // Region 5 of the first (1997) release: ideal-gas part (tau^J0) and the
-// five-term residual part (pi^I tau^J); p* = 1 MPa, T* = 1000 K.
+// five-term residual part (pi^I tau^J).
+inline constexpr double kRegion5Pstar = 1.0;     // MPa
+inline constexpr double kRegion5Tstar = 1000.0;  // K
+
 inline constexpr Term1 kRegion5Ideal[6] = {
     {0, -0.13179983674201e2}, {1, 0.68540841634434e1},   {-3, -0.24805148933466e-1},
     {-2, 0.36901534980333},   {-1, -0.31161318213925e1}, {2, -0.32961626538917},

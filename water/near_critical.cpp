@@ -8,10 +8,15 @@
 #include "common/errors.h"
 #include "water/power_table.h"
 #include "water/region3_isotherm.h"
+#include "water/region_bounds.h"
 #include "water/water.h"
 
 namespace orvanta {
 
+using if97::kKelvinOffset;
+using if97::kRhoc;
+using if97::kT13Celsius;
+using if97::kTc;
 using if97::Region3Isotherm;
 using if97::Term;
 
@@ -20,7 +25,8 @@ namespace {
 constexpr int kMarchLimit = 10000;
 constexpr int kBisectionLimit = 100000;
 constexpr double kBisectionTolerance = 1e-13;
-constexpr double kMarchStep = 0.00001;  // m³/kg
+constexpr double kMarchStep = 0.00001;   // m³/kg
+constexpr double kOnSaturation = 1e-14;  // relative distance from TS_P(p) taken as on the line
 
 // The march of vkr2 on one isotherm. A block of volumes is laid out and
 // evaluated at once; the pairs are then tested in order, so the bracket, the
@@ -72,11 +78,8 @@ double Bisect(const Region3Isotherm& f, double va, double vb) {
 double DeltaPhiDelta(double delta, double tau) {
     const ORVANTA_POWERS_FOR(if97::kRegion3, &Term::I, -1) d(delta);
     const ORVANTA_POWERS_FOR(if97::kRegion3, &Term::J, 0) b(tau);
-    double S = Div(if97::kRegion3[0].n, delta);
-    for (int i = 1; i < 40; ++i) {
-        const Term& x = if97::kRegion3[i];
-        S += x.I * x.n * d(x.I - 1) * b(x.J);
-    }
+    double S = Div(if97::kRegion3Log, delta);
+    for (const Term& x : if97::kRegion3) S += x.I * x.n * d(x.I - 1) * b(x.J);
     return CheckSum(delta * S);
 }
 
@@ -85,24 +88,21 @@ double TauPhiTau(double delta, double tau) {
     const ORVANTA_POWERS_FOR(if97::kRegion3, &Term::I, 0) d(delta);
     const ORVANTA_POWERS_FOR(if97::kRegion3, &Term::J, -1) b(tau);
     double S = 0.0;
-    for (int i = 1; i < 40; ++i) {
-        const Term& x = if97::kRegion3[i];
-        S += x.n * d(x.I) * x.J * b(x.J - 1);
-    }
+    for (const Term& x : if97::kRegion3) S += x.n * d(x.I) * x.J * b(x.J - 1);
     return CheckSum(tau * S);
 }
 
 }  // namespace
 
 double ZKR_VT(double v, double t) {
-    const double delta = Div(Div(1.0, v), 322.0);
-    const double tau = Div(647.096, t + 273.15);
+    const double delta = Div(Div(1.0, v), kRhoc);
+    const double tau = Div(kTc, t + kKelvinOffset);
     return DeltaPhiDelta(delta, tau);
 }
 
 double FKR_VT(double v, double t, double p) {
-    const double T = t + 273.15;
-    return CheckSum(ZKR_VT(v, t) - Div(1000.0 * p * v, R_WATER * T));
+    const double T = t + kKelvinOffset;
+    return CheckSum(ZKR_VT(v, t) - Div(if97::kKPaPerMPa * p * v, R_WATER * T));
 }
 
 void vkr2(double start, double step, double p, double t, double& a, double& b) {
@@ -117,20 +117,20 @@ void VKR12_PT(double p, double t, double& vLiquid, double& vVapour) {
     const double TB = TB23_P(p);  // kelvin, passed on as if it were °C: a far vapour start
     const Region3Isotherm f(p, t);
     if (p > PKR) {
-        vLiquid = vVapour = Bisect(f, VW1_PT(p, 350), VP_PT(p, TB));
+        vLiquid = vVapour = Bisect(f, VW1_PT(p, kT13Celsius), VP_PT(p, TB));
         return;
     }
     double ts = TS_P(p);
-    if (std::fabs(Div(ts - t, t)) < 1e-14) ts = t;
+    if (std::fabs(Div(ts - t, t)) < kOnSaturation) ts = t;
     double a = 0.0;
     double b = 0.0;
     if (t == ts) {
         March(f, VP_PT(p, TB), -kMarchStep, a, b);
         vVapour = Bisect(f, a, b);
-        March(f, VW_PT(p, 350), +kMarchStep, a, b);
+        March(f, VW_PT(p, kT13Celsius), +kMarchStep, a, b);
         vLiquid = Bisect(f, a, b);
     } else if (t < ts) {
-        March(f, VW_PT(p, 350), +kMarchStep, a, b);
+        March(f, VW_PT(p, kT13Celsius), +kMarchStep, a, b);
         vLiquid = vVapour = Bisect(f, a, b);
     } else if (t > ts) {
         March(f, VP_PT(p, TB), -kMarchStep, a, b);
@@ -145,9 +145,9 @@ double HKR_PT(double p, double t, int side) {
     double vVapour = 0.0;
     VKR12_PT(p, t, vLiquid, vVapour);
     const double v = side == kLiquidSide ? vLiquid : vVapour;
-    const double T = t + 273.15;
-    const double delta = Div(Div(1.0, v), 322.0);
-    const double tau = Div(647.096, T);
+    const double T = t + kKelvinOffset;
+    const double delta = Div(Div(1.0, v), kRhoc);
+    const double tau = Div(kTc, T);
     return CheckSum(T * R_WATER * (TauPhiTau(delta, tau) + DeltaPhiDelta(delta, tau)));
 }
 

@@ -9,33 +9,31 @@
 namespace orvanta::if97 {
 
 Region3Isotherm::Region3Isotherm(double p, double t) {
-    const double T = t + 273.15;
-    const double tau = Div(647.096, T);
+    const double T = t + kKelvinOffset;
+    const double tau = Div(kTc, T);
     const ORVANTA_POWERS_FOR(kRegion3, &Term::J, 0) b(tau);
     for (double& c : c_) c = 0.0;
-    for (int i = 1; i < 40; ++i) {
-        const Term& x = kRegion3[i];
-        if (x.I > 0) c_[x.I - 1] += x.I * x.n * b(x.J);
-    }
-    n1_ = kRegion3[0].n;
-    k_ = Div(1000.0 * p, R_WATER * T);
+    for (const Term& x : kRegion3)
+        if (x.I > 0) c_[x.I - 1] += x.I * x.n * b(x.J);  // terms without δ drop out of δ·φδ
+    k_ = Div(kKPaPerMPa * p, R_WATER * T);
 }
 
 void Region3Isotherm::Residuals(const double* v, double* f) const {
     double delta[kBlock];
     double poly[kBlock];
-    for (int i = 0; i < kBlock; ++i) delta[i] = (1.0 / v[i]) / 322.0;
+    for (int i = 0; i < kBlock; ++i) delta[i] = (1.0 / v[i]) / kRhoc;
     for (int i = 0; i < kBlock; ++i) poly[i] = c_[kPowers - 1];
     for (int k = kPowers - 2; k >= 0; --k)
         for (int i = 0; i < kBlock; ++i) poly[i] = poly[i] * delta[i] + c_[k];
-    for (int i = 0; i < kBlock; ++i) f[i] = delta[i] * (n1_ / delta[i] + poly[i]) - k_ * v[i];
+    for (int i = 0; i < kBlock; ++i)
+        f[i] = delta[i] * (kRegion3Log / delta[i] + poly[i]) - k_ * v[i];
 }
 
 double Region3Isotherm::Residual(double v) const {
-    const double delta = Div(Div(1.0, v), 322.0);
+    const double delta = Div(Div(1.0, v), kRhoc);
     double poly = c_[kPowers - 1];
     for (int k = kPowers - 2; k >= 0; --k) poly = poly * delta + c_[k];
-    return CheckSum(delta * (Div(n1_, delta) + poly) - k_ * v);
+    return CheckSum(delta * (Div(kRegion3Log, delta) + poly) - k_ * v);
 }
 
 void Region3Isotherm::RaiseFault(double v) const {

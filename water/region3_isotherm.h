@@ -7,6 +7,8 @@
 // the evaluations overlap in the processor.
 #pragma once
 
+#include "water/power_table.h"
+
 namespace orvanta::if97 {
 
 class Region3Isotherm {
@@ -25,10 +27,9 @@ public:
     [[noreturn]] void RaiseFault(double v) const;
 
 private:
-    static constexpr int kPowers = 11;  // δ^0 … δ^10
-    double c_[kPowers];                 // Σ I·n·τ^J over the terms with I − 1 = k
-    double n1_;                         // coefficient of ln δ
-    double k_;                          // 1000·p / (R·T)
+    static constexpr int kPowers = MaxExponent(kRegion3, &Term::I);  // δ^0 … δ^(Imax − 1)
+    double c_[kPowers];  // Σ I·n·τ^J over the terms with I − 1 = k
+    double k_;           // 1000·p / (R·T)
 };
 
 }  // namespace orvanta::if97

@@ -12,11 +12,17 @@ namespace orvanta {
 namespace {
 
 using if97::kP13;
-constexpr double kP2ab = 4.0;     // MPa, between subregions 2a and 2b
-constexpr double kP2bc = 6.5467;  // MPa, where the B2bc line starts
+using if97::kP2ab;
+using if97::kP2bc;
+using if97::kT13Celsius;
+
+// The accepted range beside kPMax, each limit with a rounding allowance.
+constexpr double kPMin = 0.000999999999;    // MPa
+constexpr double kHMin = -0.0000000000001;  // kJ/kg
+constexpr double kHMax = 4642.8000000001;   // kJ/kg
 
 bool OutOfRange(double p, double h) {
-    return p > 100.00000000001 || p < 0.000999999999 || h < -0.0000000000001 || h > 4642.8000000001;
+    return p > if97::kPMax || p < kPMin || h < kHMin || h > kHMax;
 }
 
 }  // namespace
@@ -24,7 +30,7 @@ bool OutOfRange(double p, double h) {
 void REG_PH(double p, double h, RegionCode& code, RegionName& name) {
     if (OutOfRange(p, h))
         throw CalculationError("ЗАДАННЫЕ P И H ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
-    const double h350 = H_PT(p, 350);
+    const double h350 = H_PT(p, kT13Celsius);
     double hs2 = 0.0;  // h" and h' exist only below PKR; no rule reads them above
     double hs1 = 0.0;
     if (p < PKR) {
@@ -60,7 +66,7 @@ void REG_PH(double p, double h, RegionCode& code, RegionName& name) {
         name = region_names::kSteam2c;
     }
     if (p > kP13 && h <= HB2C_P(p)) {
-        const double tB = TB23_P(p) - 273.15;
+        const double tB = TB23_P(p) - if97::kKelvinOffset;
         const double hB = H_PT(p, tB);
         if (h > hB) {
             code = kRegionSteam2c;

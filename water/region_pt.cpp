@@ -13,13 +13,18 @@ namespace orvanta {
 namespace {
 
 using if97::kP13;
-constexpr double kT13 = 623.15;   // K, between regions 1 and 3
-constexpr double kT25 = 1073.15;  // K, end of region 2
-constexpr double kT5 = 1273.15;   // K, end of region 5
+using if97::kP5;
+using if97::kT13;
+using if97::kT25;
+using if97::kT5;
+
+// The accepted range beside kPMax and p > 0, each limit with a rounding allowance.
+constexpr double kTMin = -0.000000001;             // °C
+constexpr double kTMax = 1000.0;                   // °C
+constexpr double kTMaxAboveP5 = 800.000000000001;  // °C, above kP5: no region 5
 
 bool OutOfRange(double p, double t) {
-    return p > 100.00000000001 || p <= 0 || t > 1000 || t < -0.000000001 ||
-           (p > 10 && t > 800.000000000001);
+    return p > if97::kPMax || p <= 0 || t > kTMax || t < kTMin || (p > kP5 && t > kTMaxAboveP5);
 }
 
 }  // namespace
@@ -28,7 +33,7 @@ void REG_PT(double p, double t, RegionCode& code, RegionName& name) {
     if (OutOfRange(p, t))
         throw CalculationError("ЗАДАННЫЕ P И T ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
     const double ts = TS_P(p);
-    const double T = t + 273.15;
+    const double T = t + if97::kKelvinOffset;
 
     // Each rule that holds writes its code; a later rule overrides an earlier one.
     if (t < ts && T <= kT13) {
@@ -61,7 +66,7 @@ void REG_PT(double p, double t, RegionCode& code, RegionName& name) {
         code = kRegionSaturation;
         name = region_names::kSaturation;
     }
-    if (kT25 < T && T <= kT5 && p <= 10) {
+    if (kT25 < T && T <= kT5 && p <= kP5) {
         code = kRegionHighTemperature;
         name = region_names::kHighTemperature;
     }

@@ -9,22 +9,22 @@ namespace orvanta {
 
 double TS_P(double p) {
     const double* n = if97::kRegion4;
-    const double beta = Exp(Log(p) / 4.0);
+    const double beta = Exp(Log(p / if97::kRegion4Pstar) / 4.0);
     const double beta2 = beta * beta;
     const double E = beta2 + n[2] * beta + n[5];
     const double F = n[0] * beta2 + n[3] * beta + n[6];
     const double G = n[1] * beta2 + n[4] * beta + n[7];
     const double D = Div(2.0 * G, -F - Sqrt(F * F - 4.0 * E * G));
-    const double T = (n[9] + D - Sqrt((n[9] + D) * (n[9] + D) - 4.0 * (n[8] + n[9] * D))) / 2.0;
-    return T - 273.15;
+    const double theta = (n[9] + D - Sqrt((n[9] + D) * (n[9] + D) - 4.0 * (n[8] + n[9] * D))) / 2.0;
+    return theta * if97::kRegion4Tstar - if97::kKelvinOffset;
 }
 
 double PB23_T(double T) {
-    return if97::BoundaryQuadratic(if97::kB23, T);
+    return if97::BoundaryQuadratic(if97::kB23, T / if97::kB23Tstar) * if97::kB23Pstar;
 }
 
 double TB23_P(double p) {
-    return if97::BoundaryInverse(if97::kB23, p);
+    return if97::BoundaryInverse(if97::kB23, p / if97::kB23Pstar) * if97::kB23Tstar;
 }
 
 }  // namespace orvanta

@@ -6,6 +6,7 @@
 #include "common/checked_math.h"
 #include "common/errors.h"
 #include "common/format.h"
+#include "water/region_bounds.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -31,8 +32,8 @@ double Interpolate(const Point& L, const Point& R, double h) {
 }  // namespace
 
 double T_PH3(double p, double h) {
-    const double tB = TB23_P(p) - 273.15;
-    Point L{350, H_PT(p, 350)};
+    const double tB = TB23_P(p) - if97::kKelvinOffset;
+    Point L{if97::kT13Celsius, H_PT(p, if97::kT13Celsius)};
     Point R{tB, H_PT(p, tB)};
 
     if (p > PKR) {

@@ -12,11 +12,13 @@
 #include <cstdint>
 #include <string>
 
+#include "water/if97_tables.h"
+
 namespace orvanta {
 
 // ---- Constants --------------------------------------------------------------
 
-inline constexpr double PKR = 22.064;        // critical pressure, MPa
+inline constexpr double PKR = if97::kPc;     // critical pressure, MPa
 inline constexpr double R_WATER = 0.461526;  // specific gas constant, kJ/(kg·K)
 
 using RegionCode = std::int32_t;

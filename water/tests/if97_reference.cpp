@@ -4,59 +4,73 @@
 #include <stdexcept>
 
 #include "water/if97_tables.h"
+#include "water/region_bounds.h"
 #include "water/water.h"
 
 namespace orvanta::reference {
 
+using if97::kKelvinOffset;
+using if97::kKPaPerMPa;
 using if97::kRegion1;
+using if97::kRegion1PiShift;
+using if97::kRegion1Pstar;
+using if97::kRegion1TauShift;
+using if97::kRegion1Tstar;
 using if97::kRegion2Ideal;
+using if97::kRegion2Pstar;
 using if97::kRegion2Residual;
+using if97::kRegion2TauShift;
+using if97::kRegion2Tstar;
 using if97::kRegion3;
+using if97::kRegion3Log;
+using if97::kRhoc;
+using if97::kT13Celsius;
+using if97::kTc;
 
 double HW_PT(double p, double t) {
-    const double T = t + 273.15, pi = p / 16.53, tau = 1386 / T;
+    const double T = t + kKelvinOffset, pi = p / kRegion1Pstar, tau = kRegion1Tstar / T;
     double S = 0;
     for (const auto& x : kRegion1)
-        S += x.n * POW_XN(7.1 - pi, x.I) * x.J * POW_XN(tau - 1.222, x.J - 1);
+        S +=
+            x.n * POW_XN(kRegion1PiShift - pi, x.I) * x.J * POW_XN(tau - kRegion1TauShift, x.J - 1);
     return T * R_WATER * tau * S;
 }
 
 double HP_PT(double p, double t) {
-    const double T = t + 273.15, pi = p, tau = 540 / T;
+    const double T = t + kKelvinOffset, pi = p / kRegion2Pstar, tau = kRegion2Tstar / T;
     double S0 = 0, Sr = 0;
     for (const auto& x : kRegion2Ideal) S0 += x.J * x.n * POW_XN(tau, x.J - 1);
     for (const auto& x : kRegion2Residual)
-        Sr += x.n * POW_XN(pi, x.I) * x.J * POW_XN(tau - 0.5, x.J - 1);
+        Sr += x.n * POW_XN(pi, x.I) * x.J * POW_XN(tau - kRegion2TauShift, x.J - 1);
     return T * R_WATER * tau * (Sr + S0);
 }
 
 double VW1_PT(double p, double t) {
-    const double T = t + 273.15, pi = p / 16.53, tau = 1386 / T;
+    const double T = t + kKelvinOffset, pi = p / kRegion1Pstar, tau = kRegion1Tstar / T;
     double S = 0;
     for (const auto& x : kRegion1)
-        S += -x.n * x.I * POW_XN(7.1 - pi, x.I - 1) * POW_XN(tau - 1.222, x.J);
-    return T * R_WATER * pi * S / (1000 * p);
+        S += -x.n * x.I * POW_XN(kRegion1PiShift - pi, x.I - 1) *
+             POW_XN(tau - kRegion1TauShift, x.J);
+    return T * R_WATER * pi * S / (kKPaPerMPa * p);
 }
 
 double VP_PT(double p, double t) {
-    const double T = t + 273.15, pi = p, tau = 540 / T;
+    const double T = t + kKelvinOffset, pi = p / kRegion2Pstar, tau = kRegion2Tstar / T;
     double Sr = 0;
     for (const auto& x : kRegion2Residual)
-        Sr += x.I * x.n * POW_XN(pi, x.I - 1) * POW_XN(tau - 0.5, x.J);
-    return T * R_WATER * pi * (Sr + 1 / pi) / (1000 * p);
+        Sr += x.I * x.n * POW_XN(pi, x.I - 1) * POW_XN(tau - kRegion2TauShift, x.J);
+    return T * R_WATER * pi * (Sr + 1 / pi) / (kKPaPerMPa * p);
 }
 
 static double ZKR_VT(double v, double t) {
-    const double delta = (1 / v) / 322, tau = 647.096 / (t + 273.15);
-    double S = kRegion3[0].n / delta;
-    for (int i = 1; i < 40; ++i)
-        S += kRegion3[i].I * kRegion3[i].n * POW_XN(delta, kRegion3[i].I - 1) *
-             POW_XN(tau, kRegion3[i].J);
+    const double delta = (1 / v) / kRhoc, tau = kTc / (t + kKelvinOffset);
+    double S = kRegion3Log / delta;
+    for (const auto& x : kRegion3) S += x.I * x.n * POW_XN(delta, x.I - 1) * POW_XN(tau, x.J);
     return delta * S;
 }
 
 double FKR_VT(double v, double t, double p) {
-    return ZKR_VT(v, t) - 1000 * p * v / (R_WATER * (t + 273.15));
+    return ZKR_VT(v, t) - kKPaPerMPa * p * v / (R_WATER * (t + kKelvinOffset));
 }
 
 static void March(double start, double step, double p, double t, double& a, double& b) {
@@ -88,7 +102,7 @@ static double Bisect(double va, double vb, double p, double t) {
 void VKR12_PT(double p, double t, double& vLiquid, double& vVapour) {
     const double TB = TB23_P(p);
     if (p > PKR) {
-        vLiquid = vVapour = Bisect(VW1_PT(p, 350), VP_PT(p, TB), p, t);
+        vLiquid = vVapour = Bisect(VW1_PT(p, kT13Celsius), VP_PT(p, TB), p, t);
         return;
     }
     double ts = TS_P(p), a, b;
@@ -98,7 +112,7 @@ void VKR12_PT(double p, double t, double& vLiquid, double& vVapour) {
         vVapour = Bisect(a, b, p, t);
     }
     if (t <= ts) {
-        March(VW1_PT(p, 350), 0.00001, p, t, a, b);
+        March(VW1_PT(p, kT13Celsius), 0.00001, p, t, a, b);
         vLiquid = Bisect(a, b, p, t);
     }
     if (t < ts) vVapour = vLiquid;
@@ -109,19 +123,18 @@ double HKR_PT(double p, double t, int side) {
     double vl, vv;
     VKR12_PT(p, t, vl, vv);
     const double v = side == 1 ? vl : vv;
-    const double T = t + 273.15, delta = (1 / v) / 322, tau = 647.096 / T;
+    const double T = t + kKelvinOffset, delta = (1 / v) / kRhoc, tau = kTc / T;
     double S = 0;
-    for (int i = 1; i < 40; ++i)
-        S += kRegion3[i].n * POW_XN(delta, kRegion3[i].I) * kRegion3[i].J *
-             POW_XN(tau, kRegion3[i].J - 1);
+    for (const auto& x : kRegion3) S += x.n * POW_XN(delta, x.I) * x.J * POW_XN(tau, x.J - 1);
     return T * R_WATER * (tau * S + ZKR_VT(v, t));
 }
 
 double TW_PH(double p, double h) {
     double theta = 0;
     for (const auto& x : if97::kRegion1BackwardTph)
-        theta += x.n * POW_XN(p, x.I) * POW_XN(h / 2500 + 1, x.J);
-    return theta - 273.15;
+        theta += x.n * POW_XN(p, x.I) *
+                 POW_XN(h / if97::kRegion1BackwardHstar + if97::kRegion1BackwardEtaShift, x.J);
+    return theta - kKelvinOffset;
 }
 
 }  // namespace orvanta::reference

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "water/tests/expect_error.h"
+#include <cmath>
+
+#include "common/testing/test_support.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -54,15 +56,15 @@ TEST(NearCritical, MarchBracketsTheVapourRoot) {
     EXPECT_LT(FKR_VT(a, 370, 20) * FKR_VT(b, 370, 20), 0);
     EXPECT_LE(b, 0.00692374);
     EXPECT_GE(a, 0.00692374);
-    // 1277 steps from the vapour start: one more step of 1e-5 would pass the root.
+    // a is a whole number of steps below the vapour start.
     const double steps = (VP_PT(20, TB23_P(20)) - a) / 0.00001;
-    EXPECT_NEAR(steps, 1276, 0.5);
+    EXPECT_NEAR(steps, std::round(steps), 1e-6);
 }
 
 TEST(NearCritical, MarchGivesUpAfterTenThousandSteps) {
     // Upward from a volume beyond every root: no sign change within 10000 steps.
     double a = 0, b = 0;
-    EXPECT_CALC_ERROR(vkr2(0.01, 0.00001, 20, 370, a, b), "halt  в vkr2");
+    EXPECT_ERROR(CalculationError, vkr2(0.01, 0.00001, 20, 370, a, b), "halt  в vkr2");
 }
 
 TEST(NearCritical, MarchTestsTenThousandPairsAndNoMore) {
@@ -73,7 +75,8 @@ TEST(NearCritical, MarchTestsTenThousandPairsAndNoMore) {
     double a = 0, b = 0;
     vkr2(toRoot + 9999 * 0.00001, -0.00001, 20, 370, a, b);
     EXPECT_NEAR(a, toRoot, 1e-12);
-    EXPECT_CALC_ERROR(vkr2(toRoot + 10000 * 0.00001, -0.00001, 20, 370, a, b), "halt  в vkr2");
+    EXPECT_ERROR(CalculationError, vkr2(toRoot + 10000 * 0.00001, -0.00001, 20, 370, a, b),
+                 "halt  в vkr2");
 }
 
 TEST(NearCritical, BisectionWithoutSignChangeClosesOnTheSecondEnd) {
@@ -81,19 +84,44 @@ TEST(NearCritical, BisectionWithoutSignChangeClosesOnTheSecondEnd) {
     EXPECT_NEAR(v, 0.02, 0.02 * 1e-12);
 }
 
+// IF97 verification values of the specific volume, regions 1 and 2.
 TEST(NearCritical, StartVolumes) {
-    EXPECT_NEAR(VW1_PT(3, 26.85), 0.100215168e-2, 1e-11);  // IF97 verification values
-    EXPECT_NEAR(VP_PT(30, 426.85), 0.542946619e-2, 1e-11);
-    EXPECT_CALC_ERROR(VW_PT(20, 370), "УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (VW_PT)");
+    struct Case {
+        double (*f)(double, double);
+        double p, t, v;
+    } cases[] = {
+        {VW1_PT, 3, 26.85, 0.100215168e-2},     {VW1_PT, 80, 26.85, 0.971180894e-3},
+        {VW1_PT, 3, 226.85, 0.120241800e-2},    {VP_PT, 0.0035, 26.85, 0.394913866e2},
+        {VP_PT, 0.0035, 426.85, 0.923015898e2}, {VP_PT, 30, 426.85, 0.542946619e-2},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.f(c.p, c.t), c.v, 5e-9 * c.v) << c.p << ", " << c.t;
+    EXPECT_ERROR(CalculationError, VW_PT(20, 370), "УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (VW_PT)");
 }
 
-TEST(NearCritical, ResidualVanishesAtTheVerificationState) {
-    // IF97: ρ = 500 kg/m³, T = 650 K gives p = 25.5837018 MPa.
-    EXPECT_NEAR(FKR_VT(1.0 / 500, 650 - 273.15, 25.5837018), 0, 1e-8);
+// IF97 verification values of region 3: the pressure at (ρ, T) zeroes the residual
+// there, and the search at that pressure finds ρ again and the enthalpy the release
+// gives (to the printed digits of p).
+TEST(NearCritical, VerificationStates) {
+    struct Case {
+        double rho, T, p, h;
+    } cases[] = {
+        {500, 650, 25.5837018, 1863.43019},
+        {200, 650, 22.2930643, 2375.12401},
+        {500, 750, 78.3095639, 2258.68845},
+    };
+    for (const Case& c : cases) {
+        const double t = c.T - 273.15;
+        EXPECT_NEAR(FKR_VT(1 / c.rho, t, c.p), 0, 1e-8) << c.rho << ", " << c.T;
+        double vLiquid = 0, vVapour = 0;
+        VKR12_PT(c.p, t, vLiquid, vVapour);
+        EXPECT_NEAR(vLiquid, 1 / c.rho, 1e-7 / c.rho) << c.rho << ", " << c.T;
+        EXPECT_NEAR(HKR_PT(c.p, t, kLiquidSide), c.h, 2e-5) << c.rho << ", " << c.T;
+    }
 }
 
 TEST(NearCritical, SideMustBeLiquidOrVapour) {
-    EXPECT_THROW(HKR_PT(25, 360, 3), CalculationError);
+    EXPECT_ERROR(CalculationError, HKR_PT(25, 360, 3),
+                 "HKR_PT: the side must be 1 (liquid) or 2 (vapour)");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "water/tests/expect_error.h"
+#include "common/testing/test_support.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -100,7 +100,8 @@ TEST(RegionPT, RangeRefusals) {
         double p, t;
     } refused[] = {{100.0001, 300}, {0, 300},          {-1, 300},
                    {1, 1000.0001},  {1, -0.000000002}, {10.5, 900}};
-    for (const Case& c : refused) EXPECT_CALC_ERROR(Code(c.p, c.t), text);
+    for (const Case& c : refused)
+        EXPECT_ERROR(CalculationError, Code(c.p, c.t), text) << c.p << ", " << c.t;
     EXPECT_EQ(Code(100, 300), kRegionLiquid);
 }
 

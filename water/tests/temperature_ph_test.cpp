@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "water/if97_tables.h"
-#include "water/tests/expect_error.h"
+#include "common/testing/test_support.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -15,8 +14,10 @@ TEST(BackwardEquations, VerificationValues) {
     } cases[] = {
         {TW_PH, 3, 500, 391.798509},     {TW_PH, 80, 500, 378.108626},
         {TW_PH, 80, 1500, 611.041229},   {TP2A_PH, 0.001, 3000, 534.433241},
-        {TP2A_PH, 3, 4000, 1010.77577},  {TP2B_PH, 5, 3500, 801.299102},
-        {TP2C_PH, 40, 2700, 743.056411}, {TP2C_PH, 60, 3200, 882.756860},
+        {TP2A_PH, 3, 3000, 575.373370},  {TP2A_PH, 3, 4000, 1010.77577},
+        {TP2B_PH, 5, 3500, 801.299102},  {TP2B_PH, 5, 4000, 1015.31583},
+        {TP2B_PH, 25, 3500, 875.279054}, {TP2C_PH, 40, 2700, 743.056411},
+        {TP2C_PH, 60, 2700, 791.137067}, {TP2C_PH, 60, 3200, 882.756860},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(c.f(c.p, c.h) + 273.15, c.theta, 1e-5) << c.p << ", " << c.h;
@@ -27,11 +28,17 @@ TEST(B2bcBoundary, BothWays) {
     EXPECT_NEAR(HB2C_P(100), 3516.004323, 1e-6);
 }
 
-// n1 + n2·h + n3·h², the square formed before the product.
+// n1 + n2·h + n3·h² rounded at each operation with the square formed first,
+// worked out apart; (n3·h)·h gives another double at each of these h.
 TEST(B2bcBoundary, SquareBeforeProduct) {
-    const double* n = if97::kB2bc;
-    for (double h : {2510.0, 2526.0, 3000.0})
-        EXPECT_EQ(PB2C_H(h), n[0] + n[1] * h + n[2] * (h * h)) << h;
+    struct Case {
+        double h, p;
+    } cases[] = {
+        {2510.0, 0x1.c87b54bd31600p+2},
+        {2526.0, 0x1.a52848b7c4980p+2},
+        {3000.0, 0x1.3fabc81afa700p+4},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PB2C_H(c.h), c.p) << c.h;
 }
 
 RegionCode CodePH(double p, double h) {
@@ -101,12 +108,16 @@ TEST(RegionPH, CodesAndNamesRuleByRule) {
 
 TEST(TemperaturePH, Refusals) {
     const char* range = "ЗАДАННЫЕ P И H ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:";
-    EXPECT_CALC_ERROR(T_PH(0.0009, 1000), range);
-    EXPECT_CALC_ERROR(T_PH(1, 4642.81), range);
-    EXPECT_CALC_ERROR(T_PH(1, -0.001), range);
-    EXPECT_CALC_ERROR(T_PH(100.0001, 1000), range);
-    EXPECT_CALC_ERROR(T_PH(1, HSW_P(1)), "ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (T_PH)");
-    EXPECT_CALC_ERROR(T_PH(1, HSP_P(1)), "ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (T_PH)");
+    const char* saturation = "ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (T_PH)";
+    struct Case {
+        double p, h;
+        const char* message;
+    } cases[] = {
+        {0.0009, 1000, range},   {1, 4642.81, range},       {1, -0.001, range},
+        {100.0001, 1000, range}, {1, HSW_P(1), saturation}, {1, HSP_P(1), saturation},
+    };
+    for (const Case& c : cases)
+        EXPECT_ERROR(CalculationError, T_PH(c.p, c.h), c.message) << c.p << ", " << c.h;
 }
 
 }  // namespace
