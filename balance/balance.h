@@ -13,6 +13,7 @@
 #include "balance/options.h"
 #include "balance/profile.h"
 #include "balance/results_written.h"
+#include "coolants/coolants.h"
 
 namespace orvanta {
 
@@ -21,7 +22,7 @@ namespace orvanta {
 // results its path computes (ResultsWritten); a failing step leaves what the
 // steps before it wrote. Raises CalculationError for the natural-circulation
 // evaporator with set 4 before writing anything.
-void CALC_SG(char CoolantCode, char EvaporatorKind, char SuperheaterFlag, char ReheaterFlag,
+void CALC_SG(CoolantCode coolant, char EvaporatorKind, char SuperheaterFlag, char ReheaterFlag,
              char FlowEk, char FlowIs, char FlowPe, char FlowPp, std::int32_t SectionSet,
              std::int32_t ReheaterPlacement, std::int32_t SuperheaterPlacement, std::int32_t Kz,
              double D, double Dpp, double Apr, double pRT, double Tpw, double Tpar, double pTN,

@@ -15,7 +15,7 @@ constexpr double kNoReheaterLoad = 0.0;
 
 }  // namespace
 
-void CALC_SG(char CoolantCode, char EvaporatorKind, char SuperheaterFlag, char ReheaterFlag,
+void CALC_SG(CoolantCode coolant, char EvaporatorKind, char SuperheaterFlag, char ReheaterFlag,
              char FlowEk, char FlowIs, char FlowPe, char FlowPp, std::int32_t SectionSet,
              std::int32_t ReheaterPlacement, std::int32_t SuperheaterPlacement, std::int32_t Kz,
              double D, double Dpp, double Apr, double pRT, double Tpw, double Tpar, double pTN,
@@ -30,16 +30,16 @@ void CALC_SG(char CoolantCode, char EvaporatorKind, char SuperheaterFlag, char R
     if (EvaporatorKind == kOnceThrough) {
         Q_PRT(ReheaterFlag, SuperheaterFlag, D, pRT, Tpw, Tpar, Dpp, XppB, Ppp, TppB, TppE, Qpg,
               Qek, Qis, Qpe, Qpp);
-        G_TN(CoolantCode, pTN, TtnB, TtnE, Qek, Qis, Qpe, Qpp, Gtn);
-        TTN_PRT(ReheaterFlag, CoolantCode, SectionSet, ReheaterPlacement, Qek, Qis, Qpe, Qpp, Gtn,
-                pTN, TtnB, TtnE, Gek, Gis, Gpe, Gpp, TtnPPb, TtnPPe, TtnPeB, TtnPeE, TtnIsB,
-                TtnIsE, TtnEkB, TtnEkE);
+        G_TN(coolant, pTN, TtnB, TtnE, Qek, Qis, Qpe, Qpp, Gtn);
+        TTN_PRT(ReheaterFlag, coolant, SectionSet, ReheaterPlacement, Qek, Qis, Qpe, Qpp, Gtn, pTN,
+                TtnB, TtnE, Gek, Gis, Gpe, Gpp, TtnPPb, TtnPPe, TtnPeB, TtnPeE, TtnIsB, TtnIsE,
+                TtnEkB, TtnEkE);
     } else if (EvaporatorKind == kNaturalCirculation) {
         if (SectionSet == kSetWithReheater) throw CalculationError(kNoReheaterScheme);
         Q_EC(SuperheaterFlag, Kz, D, pRT, Tpw, Tpar, Apr, Qpg, Qek, Qis, Qpe, Tz);
-        G_TN(CoolantCode, pTN, TtnB, TtnE, Qek, Qis, Qpe, kNoReheaterLoad, Gtn);
-        TTN_EC(CoolantCode, SectionSet, SuperheaterPlacement, Qek, Qis, Qpe, Gtn, pTN, TtnB, TtnE,
-               Gek, Gis, Gpe, TtnPeB, TtnPeE, TtnIsB, TtnIsE, TtnEkB, TtnEkE);
+        G_TN(coolant, pTN, TtnB, TtnE, Qek, Qis, Qpe, kNoReheaterLoad, Gtn);
+        TTN_EC(coolant, SectionSet, SuperheaterPlacement, Qek, Qis, Qpe, Gtn, pTN, TtnB, TtnE, Gek,
+               Gis, Gpe, TtnPeB, TtnPeE, TtnIsB, TtnIsE, TtnEkB, TtnEkE);
     } else {
         return;
     }

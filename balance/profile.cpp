@@ -11,13 +11,13 @@ namespace {
 constexpr double kUnknownEnd = 0.0;
 
 // The coolant enters the section at inlet; writes where it leaves.
-void Down(char code, double Q, double G, double pTN, double inlet, double& outlet) {
+void Down(CoolantCode code, double Q, double G, double pTN, double inlet, double& outlet) {
     double in = inlet;
     T_TN(code, Q, G, inlet, kUnknownEnd, pTN, in, outlet);
 }
 
 // The coolant leaves the section at outlet; writes where it enters.
-void Up(char code, double Q, double G, double pTN, double outlet, double& inlet) {
+void Up(CoolantCode code, double Q, double G, double pTN, double outlet, double& inlet) {
     double out = outlet;
     T_TN(code, Q, G, kUnknownEnd, outlet, pTN, inlet, out);
 }
@@ -32,8 +32,9 @@ double BranchFlow(double Gtn, double Qbranch, double Qsum) {
 // The coolant path without a parallel group, from the inlet down.
 // "E + Ev": evaporator, then the economizer, which gets no step of its own
 // (its outlet is the given coolant outlet temperature).
-void EvaporatorEconomizer(char c, double Qis, double Gis, double pTN, double TtnB, double TtnE,
-                          double& TtnIsB, double& TtnIsE, double& TtnEkB, double& TtnEkE) {
+void EvaporatorEconomizer(CoolantCode c, double Qis, double Gis, double pTN, double TtnB,
+                          double TtnE, double& TtnIsB, double& TtnIsE, double& TtnEkB,
+                          double& TtnEkE) {
     TtnIsB = TtnB;
     Down(c, Qis, Gis, pTN, TtnIsB, TtnIsE);
     TtnEkB = TtnIsE;
@@ -41,7 +42,7 @@ void EvaporatorEconomizer(char c, double Qis, double Gis, double pTN, double Ttn
 }
 
 // "E + Ev + PS": superheater, evaporator, economizer, each stepped down.
-void SuperheaterEvaporatorEconomizer(char c, double Qek, double Qis, double Qpe, double Gtn,
+void SuperheaterEvaporatorEconomizer(CoolantCode c, double Qek, double Qis, double Qpe, double Gtn,
                                      double pTN, double TtnB, double& TtnPeB, double& TtnPeE,
                                      double& TtnIsB, double& TtnIsE, double& TtnEkB,
                                      double& TtnEkE) {
@@ -54,8 +55,9 @@ void SuperheaterEvaporatorEconomizer(char c, double Qek, double Qis, double Qpe,
 }
 
 // The cold side in series, worked up from the outlet: economizer, evaporator.
-void UpEconomizerEvaporator(char c, double Qek, double Qis, double Gtn, double pTN, double TtnE,
-                            double& TtnIsB, double& TtnIsE, double& TtnEkB, double& TtnEkE) {
+void UpEconomizerEvaporator(CoolantCode c, double Qek, double Qis, double Gtn, double pTN,
+                            double TtnE, double& TtnIsB, double& TtnIsE, double& TtnEkB,
+                            double& TtnEkE) {
     TtnEkE = TtnE;
     Up(c, Qek, Gtn, pTN, TtnEkE, TtnEkB);
     TtnIsE = TtnEkB;
@@ -64,12 +66,12 @@ void UpEconomizerEvaporator(char c, double Qek, double Qis, double Gtn, double p
 
 }  // namespace
 
-void TTN_PRT(char ReheaterFlag, char CoolantCode, std::int32_t SectionSet,
+void TTN_PRT(char ReheaterFlag, CoolantCode coolant, std::int32_t SectionSet,
              std::int32_t ReheaterPlacement, double Qek, double Qis, double Qpe, double Qpp,
              double Gtn, double pTN, double TtnB, double TtnE, double& Gek, double& Gis,
              double& Gpe, double& Gpp, double& TtnPPb, double& TtnPPe, double& TtnPeB,
              double& TtnPeE, double& TtnIsB, double& TtnIsE, double& TtnEkB, double& TtnEkE) {
-    const char c = CoolantCode;
+    const CoolantCode c = coolant;
     Gek = Gis = Gpe = Gpp = Gtn;
 
     if (ReheaterFlag == kSectionAbsent) {
@@ -156,11 +158,11 @@ void TTN_PRT(char ReheaterFlag, char CoolantCode, std::int32_t SectionSet,
     }
 }
 
-void TTN_EC(char CoolantCode, std::int32_t SectionSet, std::int32_t SuperheaterPlacement,
+void TTN_EC(CoolantCode coolant, std::int32_t SectionSet, std::int32_t SuperheaterPlacement,
             double Qek, double Qis, double Qpe, double Gtn, double pTN, double TtnB, double TtnE,
-            double& Gek, double& Gis, double& Gpe, double& TtnPeB, double& TtnPeE,
-            double& TtnIsB, double& TtnIsE, double& TtnEkB, double& TtnEkE) {
-    const char c = CoolantCode;
+            double& Gek, double& Gis, double& Gpe, double& TtnPeB, double& TtnPeE, double& TtnIsB,
+            double& TtnIsE, double& TtnEkB, double& TtnEkE) {
+    const CoolantCode c = coolant;
     Gek = Gis = Gpe = Gtn;
 
     if (SectionSet == kSetEconomizerEvaporator) {

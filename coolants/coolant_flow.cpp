@@ -5,8 +5,8 @@
 
 namespace orvanta {
 
-void G_TN(char code, double pTN, double TtnB, double TtnE, double Qek, double Qis, double Qpe,
-          double Qpp, double& Gtn) {
+void G_TN(CoolantCode code, double pTN, double TtnB, double TtnE, double Qek, double Qis,
+          double Qpe, double Qpp, double& Gtn) {
     // The load and the mean come first for every code, so their faults do too.
     const double Q = CheckFinite(Qek + Qis + Qpe + Qpp);
     const double tm = CheckFinite(TtnB + TtnE) / 2;

@@ -16,7 +16,7 @@ using CoolantCode = char;
 // Heat capacity of the coolant named by code at t °C, kJ/(kg·K); for W or an
 // unknown letter (lower case included) cp is left as it was. The range stop of
 // the coolant's correlation applies; B, H and S take any temperature.
-void CP_TN(char code, double t, double& cp);
+void CP_TN(CoolantCode code, double t, double& cp);
 
 // ---- Coolant-side balance -----------------------------------------------------
 //
@@ -32,14 +32,14 @@ inline constexpr double HeatRetention = 0.98;
 // Coolant flow, kg/s, from the section loads (kW) and the coolant temperatures
 // at the inlet and the outlet of the steam generator; cp is taken at their
 // mean. Equal temperatures (equal enthalpies for W) raise ArithmeticFault.
-void G_TN(char code, double pTN, double TtnB, double TtnE, double Qek, double Qis, double Qpe,
-          double Qpp, double& Gtn);
+void G_TN(CoolantCode code, double pTN, double TtnB, double TtnE, double Qek, double Qis,
+          double Qpe, double Qpp, double& Gtn);
 
 // Coolant temperatures at the ends of one section: the end passed as 0 is
 // computed, the other is copied; with both ends non-zero nothing is written.
 // CalculationError when Gsec is 0, when both ends are 0, or when the
 // heat-capacity iteration has not settled in kSectionPassLimit passes.
-void T_TN(char code, double Qsec, double Gsec, double TsecB, double TsecE, double pTN,
+void T_TN(CoolantCode code, double Qsec, double Gsec, double TsecB, double TsecE, double pTN,
           double& inlet, double& outlet);
 
 inline constexpr int kSectionPassLimit = 1000;

@@ -13,7 +13,7 @@ double SodiumPotassiumCp(double t) {
 }  // namespace
 
 // The code is compared as it stands: a lower-case letter is no coolant.
-void CP_TN(char code, double t, double& cp) {
+void CP_TN(CoolantCode code, double t, double& cp) {
     switch (code) {
         case 'B':
             cp = kLeadBismuthCp;

@@ -21,7 +21,7 @@ double TemperatureDrop(double Qsec, double Gsec, double cp) {
 // taken at the known end, then at the mean of the two ends, until two
 // successive values differ by at most 1 %. The ends kept are those computed
 // with the heat capacity under test, not with the one that confirmed it.
-void IterateHeatCapacity(char code, double Qsec, double Gsec, double known, bool inletWanted,
+void IterateHeatCapacity(CoolantCode code, double Qsec, double Gsec, double known, bool inletWanted,
                          double& inlet, double& outlet) {
     double tc = known;
     for (int pass = 0; pass < kSectionPassLimit; ++pass) {
@@ -52,7 +52,7 @@ double EnthalpyDrop(double Qsec, double Gsec) {
 
 }  // namespace
 
-void T_TN(char code, double Qsec, double Gsec, double TsecB, double TsecE, double pTN,
+void T_TN(CoolantCode code, double Qsec, double Gsec, double TsecB, double TsecE, double pTN,
           double& inlet, double& outlet) {
     if (Gsec == 0) throw CalculationError("T_TN: coolant flow through the section is zero");
     if (TsecB == 0 && TsecE == 0)

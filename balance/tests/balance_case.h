@@ -1,13 +1,13 @@
 // One steam-generator case for the driver tests: options and inputs, and the
-// results CALC_SG writes, prefilled with a sentinel so an unwritten result
+// results CALC_SG writes, prefilled with kNotWritten so an unwritten result
 // shows.
 #pragma once
 
 #include <cstdint>
 
-namespace orvanta::test {
+#include "common/testing/test_support.h"
 
-inline constexpr double kUnwritten = -9876.5;
+namespace orvanta::test {
 
 struct CaseInputs {
     char CoolantCode = 'N';
@@ -24,13 +24,13 @@ struct CaseInputs {
 };
 
 struct CaseResults {
-    double Gtn = kUnwritten, Gek = kUnwritten, Gis = kUnwritten, Gpe = kUnwritten,
-           Gpp = kUnwritten;
-    double Qpg = kUnwritten, Qek = kUnwritten, Qis = kUnwritten, Qpe = kUnwritten,
-           Qpp = kUnwritten;
-    double TtnIsE = kUnwritten, TtnPeE = kUnwritten, TtnPPe = kUnwritten;
-    double dtEk = kUnwritten, dtIs = kUnwritten, dtPe = kUnwritten, dtPp = kUnwritten;
-    double dtminIs = kUnwritten, Tz = kUnwritten;
+    double Gtn = kNotWritten, Gek = kNotWritten, Gis = kNotWritten, Gpe = kNotWritten,
+           Gpp = kNotWritten;
+    double Qpg = kNotWritten, Qek = kNotWritten, Qis = kNotWritten, Qpe = kNotWritten,
+           Qpp = kNotWritten;
+    double TtnIsE = kNotWritten, TtnPeE = kNotWritten, TtnPPe = kNotWritten;
+    double dtEk = kNotWritten, dtIs = kNotWritten, dtPe = kNotWritten, dtPp = kNotWritten;
+    double dtminIs = kNotWritten, Tz = kNotWritten;
 };
 
 // The window's option letters for a set: (SuperheaterFlag, ReheaterFlag).

@@ -7,7 +7,7 @@
 #include "balance/balance.h"
 #include "balance/tests/balance_case.h"
 #include "common/errors.h"
-#include "coolants/coolants.h"
+#include "common/testing/test_support.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -15,7 +15,7 @@ namespace {
 
 using test::CaseInputs;
 using test::CaseResults;
-using test::kUnwritten;
+using test::kNotWritten;
 using test::RunCase;
 using test::SetSectionSet;
 
@@ -30,7 +30,7 @@ std::map<std::string, double> Fields(const CaseResults& r) {
 std::set<std::string> Written(const CaseResults& r) {
     std::set<std::string> names;
     for (const auto& [name, value] : Fields(r))
-        if (value != kUnwritten) names.insert(name);
+        if (value != kNotWritten) names.insert(name);
     return names;
 }
 
@@ -63,7 +63,7 @@ const std::set<std::string> kNaturalSet2 = {"Gtn", "Gek", "Gis", "Gpe", "Qpg", "
                                             "Qis", "Qpe", "Tz", "TtnIsE", "TtnPeE", "dtEk",
                                             "dtIs", "dtPe", "dtminIs"};
 
-// A natural-circulation generator at 6.3 MPa (Ts ≈ 278.5 °C) on sodium.
+// A natural-circulation generator at 6.3 MPa (Ts ≈ 278.8 °C) on sodium.
 CaseInputs NaturalCase(std::int32_t set) {
     CaseInputs in;
     in.EvaporatorKind = 'E';
@@ -139,29 +139,40 @@ TEST(DriverWrites, SetOneSectionFlowsAndLoadsAreZero) {
     }
 }
 
+// The expected loads are IF97 enthalpy rises evaluated apart from the water
+// routines (region 1, 2 and 4 equations in 50-digit arithmetic); the flows
+// are checked by the balance the other way round, the coolant giving off the
+// water's heat over 0.98: Gtn · cp · (TtnB − TtnE) = Qpg / 0.98, with sodium's
+// cp at the mean of 525 and 320 °C from its quintic in x = 4.225:
+// 1.401 + 0.04483x − 0.08493x² + 0.0289603x³ − 0.00388468x⁴ + 0.00018552x⁵.
+constexpr double kSodiumCpAt422_5 = 1.27043454970679;  // kJ/(kg·K)
+constexpr double kLoadTolerance = 1e-3;                // kW
+
 // A once-through "E + Ev" has no superheater: its disabled Tpar adds no load.
 TEST(DriverOnceThrough, SetOneCountsNoSuperheaterLoad) {
     CaseInputs in = OnceThroughCase(1);
     in.Tpar = TS_P(in.pRT);  // would stop in H_PT if it were read
     CaseResults r;
     ASSERT_NO_THROW(RunCase(in, r));
-    EXPECT_EQ(r.Qpg, r.Qek + r.Qis);
-    double g = 0;
-    G_TN(in.CoolantCode, in.pTN, in.TtnB, in.TtnE, r.Qek, r.Qis, 0, 0, g);
-    EXPECT_EQ(r.Gtn, g);
+    // 100 · (h"(14 MPa) − h(14 MPa, 210 °C)) = 100 · (2638.0934483443 − 902.16589701005)
+    constexpr double kWaterHeat = 173592.755133423;
+    EXPECT_NEAR(r.Qpg, kWaterHeat, kLoadTolerance);
+    EXPECT_EQ(r.Qpe, 0.0);
+    EXPECT_NEAR(r.Gtn * kSodiumCpAt422_5 * 205, kWaterHeat / 0.98, 1e-9 * kWaterHeat);
 }
 
 TEST(DriverOnceThrough, InitialCaseBalances) {
     CaseResults r;
     RunCase(CaseInputs{}, r);
-    // The loads telescope to the feedwater-to-live-steam rise.
-    EXPECT_NEAR(r.Qpg, 100 * (H_PT(14, 490) - H_PT(14, 210)), 1e-6);
+    // The loads telescope to the feedwater-to-live-steam rise,
+    // 100 · (h(14 MPa, 490 °C) − h(14 MPa, 210 °C)) = 100 · (3295.5501164751 − 902.16589701005).
+    constexpr double kWaterHeat = 239338.421946503;
+    EXPECT_NEAR(r.Qpg, kWaterHeat, kLoadTolerance);
     EXPECT_EQ(r.Qpp, 0.0);
     EXPECT_EQ(r.Gpe, r.Gtn);
-    double cp = 0;
-    CP_TN('N', (525 + 320) / 2.0, cp);
-    EXPECT_DOUBLE_EQ(r.Gtn, r.Qpg / (HeatRetention * cp * (525 - 320)));
-    EXPECT_DOUBLE_EQ(r.dtminIs, r.TtnIsE - TS_P(14));
+    EXPECT_NEAR(r.Gtn * kSodiumCpAt422_5 * 205, kWaterHeat / 0.98, 1e-9 * kWaterHeat);
+    // The pinch over Ts(14 MPa) = 336.66936862812 °C (steam tables: 336.67).
+    EXPECT_NEAR(r.dtminIs, r.TtnIsE - 336.66936862812, 1e-9);
     EXPECT_LT(r.TtnIsE, r.TtnPeE);
     EXPECT_LT(r.TtnPeE, 525);
 }
@@ -171,9 +182,9 @@ TEST(DriverOnceThrough, CirculationWaterTemperatureHasNoInfluence) {
     second.Tz = 1e6;
     RunCase(CaseInputs{}, first);
     RunCase(CaseInputs{}, second);
-    EXPECT_EQ(first.Tz, kUnwritten);
+    EXPECT_EQ(first.Tz, kNotWritten);
     EXPECT_EQ(second.Tz, 1e6);
-    second.Tz = kUnwritten;
+    second.Tz = kNotWritten;
     EXPECT_EQ(Fields(first), Fields(second));
 }
 
@@ -183,29 +194,28 @@ TEST(DriverNatural, AfterAReheaterCaseTheReheaterResultsStay) {
     const double Qpp = r.Qpp, Gpp = r.Gpp, TtnPPe = r.TtnPPe, dtPp = r.dtPp;
     ASSERT_GT(Qpp, 0);
 
-    const CaseInputs in = NaturalCase(2);
-    RunCase(in, r);
+    RunCase(NaturalCase(2), r);
     EXPECT_EQ(r.Qpp, Qpp);
     EXPECT_EQ(r.Gpp, Gpp);
     EXPECT_EQ(r.TtnPPe, TtnPPe);
     EXPECT_EQ(r.dtPp, dtPp);
-    double g = 0;
-    G_TN(in.CoolantCode, in.pTN, in.TtnB, in.TtnE, r.Qek, r.Qis, r.Qpe, 0, g);
-    EXPECT_EQ(r.Gtn, g);
+    // The flow carries the water's heat alone, no reheater load: at 6.3 MPa
+    // 101 · (h' − h(220 °C)) + 100 · (h(300 °C) − h')
+    // = 101 · (1230.3444554857 − 944.75805872126) + 100 · (2872.4503504051 − 1230.3444554857),
+    // with sodium's cp at the mean 335 °C from its quintic in x = 3.35.
+    constexpr double kWaterHeat = 193054.815565145;
+    constexpr double kSodiumCpAt335 = 1.27584631215157;
+    EXPECT_NEAR(r.Qpg, kWaterHeat, kLoadTolerance);
+    EXPECT_NEAR(r.Gtn * kSodiumCpAt335 * 90, kWaterHeat / 0.98, 1e-9 * kWaterHeat);
 }
 
 TEST(DriverNatural, ReheaterSchemeIsRefusedBeforeAnyResult) {
     CaseInputs in = NaturalCase(4);
     in.Kz = 0;  // would fault in the loads
     CaseResults r;
-    try {
-        RunCase(in, r);
-        FAIL() << "not refused";
-    } catch (const CalculationError& e) {
-        EXPECT_STREQ(e.what(),
-                     "CALC_SG: the natural-circulation evaporator (ЕЦ) has no scheme with a "
-                     "reheater (\"E + Ev + PS + SS\")");
-    }
+    EXPECT_ERROR(CalculationError, RunCase(in, r),
+                 "CALC_SG: the natural-circulation evaporator (ЕЦ) has no scheme with a "
+                 "reheater (\"E + Ev + PS + SS\")");
     EXPECT_TRUE(Written(r).empty());
 }
 
@@ -213,7 +223,9 @@ TEST(DriverFailures, AStopInTheHeadsKeepsTheLoadsAndTheFlow) {
     CaseInputs in;
     in.TtnE = 200;  // the coolant leaves below the feedwater
     CaseResults r;
-    EXPECT_THROW(RunCase(in, r), CalculationError);
+    EXPECT_ERROR(CalculationError, RunCase(in, r),
+                 " Процедура T_NAP для расчета среднего темп.напора.\n"
+                 " Некорректное задание температур теплоносителей.  ");
     const std::set<std::string> written = Written(r);
     for (const char* name : {"Qpg", "Qek", "Qis", "Qpe", "Qpp", "Gtn", "Gek", "TtnIsE"})
         EXPECT_TRUE(written.count(name)) << name;
@@ -225,28 +237,37 @@ TEST(DriverFailures, AStopInTheProfileKeepsTheLoadsAndTheFlow) {
     CaseInputs in = OnceThroughCase(4, 15);
     in.TtnE = 0;  // T_TN has no known end to start from
     CaseResults r;
-    EXPECT_THROW(RunCase(in, r), CalculationError);
-    EXPECT_NE(r.Qpg, kUnwritten);
-    EXPECT_NE(r.Gtn, kUnwritten);
-    EXPECT_EQ(r.TtnPPe, kUnwritten);
-    EXPECT_EQ(r.dtEk, kUnwritten);
+    EXPECT_ERROR(CalculationError, RunCase(in, r),
+                 "T_TN: both coolant end temperatures of the section are zero, none is known");
+    EXPECT_NE(r.Qpg, kNotWritten);
+    EXPECT_NE(r.Gtn, kNotWritten);
+    EXPECT_EQ(r.TtnPPe, kNotWritten);
+    EXPECT_EQ(r.dtEk, kNotWritten);
 }
 
+// Each divides by zero before the coolant flow is written.
 TEST(DriverFailures, FaultsAreRaisedNotReturned) {
     CaseInputs equalEnds;
     equalEnds.TtnE = equalEnds.TtnB;
-    CaseResults r;
-    EXPECT_THROW(RunCase(equalEnds, r), ArithmeticFault);
-    EXPECT_EQ(r.Gtn, kUnwritten);
-
     CaseInputs noRatio = NaturalCase(2);
     noRatio.Kz = 0;
-    EXPECT_THROW(RunCase(noRatio, r), ArithmeticFault);
-
     CaseInputs water = OnceThroughCase(2);
     water.CoolantCode = 'W';
     water.TtnB = water.TtnE = 300;
-    EXPECT_THROW(RunCase(water, r), ArithmeticFault);
+    const struct {
+        const char* what;
+        CaseInputs in;
+    } cases[] = {
+        {"equal coolant end temperatures", equalEnds},
+        {"circulation ratio 0", noRatio},
+        {"water at equal end enthalpies", water},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaseResults r;
+        EXPECT_ERROR(ArithmeticFault, RunCase(c.in, r), "Floating point division by zero");
+        EXPECT_EQ(r.Gtn, kNotWritten);
+    }
 }
 
 }  // namespace

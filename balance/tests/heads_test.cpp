@@ -5,29 +5,22 @@
 #include <cmath>
 
 #include "common/errors.h"
+#include "common/testing/test_support.h"
 #include "water/water.h"
 
 namespace orvanta {
 namespace {
 
-constexpr double kKept = -9876.5;
+using test::kNotWritten;
+
 const char kTnapMessage[] =
     " Процедура T_NAP для расчета среднего темп.напора.\n"
     " Некорректное задание температур теплоносителей.  ";
 
 double Head(char flow, double T1in, double t2in, double T1out, double t2out) {
-    double dt = kKept;
+    double dt = kNotWritten;
     T_NAP(flow, T1in, t2in, T1out, t2out, dt);
     return dt;
-}
-
-std::string StopOf(char flow, double T1in, double t2in, double T1out, double t2out) {
-    try {
-        Head(flow, T1in, t2in, T1out, t2out);
-    } catch (const CalculationError& e) {
-        return e.what();
-    }
-    return "";
 }
 
 TEST(MeanHead, CounterFlowIsTheLogarithmicMean) {
@@ -41,7 +34,7 @@ TEST(MeanHead, ParallelFlowPairsTheInletEnds) {
     // Working fluid 200 -> 280 beside coolant 400 -> 300: heads 200 and 20.
     EXPECT_NEAR(Head('W', 400, 200, 300, 280), 180 / std::log(10.0), 1e-12);
     // Only the outlet end is checked for parallel flow.
-    EXPECT_EQ(StopOf('W', 400, 200, 280, 280), kTnapMessage);
+    EXPECT_ERROR(CalculationError, Head('W', 400, 200, 280, 280), kTnapMessage);
 }
 
 TEST(MeanHead, EqualEndHeadsGiveThatHead) {
@@ -65,66 +58,84 @@ TEST(MeanHead, CoolantNotHotterAtAnEndStops) {
         {"both ends reversed", 100, 250, 100, 300},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(StopOf('P', c.T1in, c.t2in, c.T1out, c.t2out), kTnapMessage) << c.name;
+        SCOPED_TRACE(c.name);
+        EXPECT_ERROR(CalculationError, Head('P', c.T1in, c.t2in, c.T1out, c.t2out), kTnapMessage);
     }
 }
 
-TEST(MeanHead, UnknownFlowLetterLeavesTheHead) { EXPECT_EQ(Head('X', 360, 220, 240, 300), kKept); }
+TEST(MeanHead, UnknownFlowLetterLeavesTheHead) {
+    EXPECT_EQ(Head('X', 360, 220, 240, 300), kNotWritten);
+}
 
 TEST(MeanHead, HugeHeadsOverflowAsAFault) {
-    EXPECT_THROW(Head('P', 1e308, -1, 1, -1e308), ArithmeticFault);
+    EXPECT_ERROR(ArithmeticFault, Head('P', 1e308, -1, 1, -1e308), "Floating point overflow");
 }
 
 struct Heads {
-    double dtEk = kKept, dtIs = kKept, dtPe = kKept, dtPp = kKept, dtminIs = kKept;
+    double dtEk = kNotWritten, dtIs = kNotWritten, dtPe = kNotWritten, dtPp = kNotWritten,
+           dtminIs = kNotWritten;
 };
 
-// Coolant temperatures around a 14 MPa once-through generator (Ts ≈ 336.7 °C)
-// with the reheater at 0.4 MPa (ts ≈ 143.6 °C).
+// The expected heads are worked out from the saturation temperatures of the
+// IF97 region-4 equation, evaluated apart from TS_P: 336.66936862812 °C at
+// 14 MPa, 143.61253299838 °C at 0.4 MPa (the steam tables give 336.67 and
+// 143.61). They agree with NAPOR to about 1e-12 K.
+constexpr double kHeadTolerance = 1e-9;
+
+// Coolant temperatures around a 14 MPa once-through generator with the
+// reheater at 0.4 MPa.
 struct HeadCase {
     char kind = 'P';
     std::int32_t set = 4;
     double pRT = 14, Tpw = 210, Tpar = 490, XppB = 2, Ppp = 0.4, TppB = 260, TppE = 490;
-    double Tz = kKept;
+    double Tz = kNotWritten;
     double TtnPPb = 525, TtnPPe = 380, TtnPeB = 525, TtnPeE = 380;
     double TtnIsB = 380, TtnIsE = 350, TtnEkB = 350, TtnEkE = 320;
 };
 
-Heads Compute(const HeadCase& c) {
-    Heads h;
+void ComputeInto(const HeadCase& c, Heads& h) {
     NAPOR(c.kind, 'P', 'P', 'P', 'P', c.set, c.pRT, c.Tpw, c.Tpar, c.XppB, c.Ppp, c.TppB, c.TppE,
           c.Tz, c.TtnPPb, c.TtnPPe, c.TtnPeB, c.TtnPeE, c.TtnIsB, c.TtnIsE, c.TtnEkB, c.TtnEkE,
           h.dtEk, h.dtIs, h.dtPe, h.dtPp, h.dtminIs);
+}
+
+Heads Compute(const HeadCase& c) {
+    Heads h;
+    ComputeInto(c, h);
     return h;
 }
 
-std::string StopOf(const HeadCase& c) {
-    try {
-        Compute(c);
-    } catch (const CalculationError& e) {
-        return e.what();
-    }
-    return "";
-}
+// The economizer's heads with the feedwater at 210 °C: 350 − 336.66937 =
+// 13.33063 and 320 − 210 = 110; (110 − 13.33063) / ln(110 / 13.33063).
+constexpr double kEconomizerHead = 45.8058386000117;
+// Live steam at 490 °C: 525 − 490 = 35 and 380 − 336.66937 = 43.33063;
+// 8.33063 / ln(43.33063 / 35).
+constexpr double kSuperheaterHead = 39.0172042122254;
 
 TEST(Heads, EachSectionTakesItsEnds) {
-    const HeadCase c;
-    const double ts = TS_P(14), tsPP = TS_P(0.4);
-    const Heads h = Compute(c);
-    EXPECT_EQ(h.dtEk, Head('P', 350, 210, 320, ts));
-    EXPECT_EQ(h.dtIs, Head('P', 380, ts, 350, ts));
-    EXPECT_EQ(h.dtPe, Head('P', 525, ts, 380, 490));
-    EXPECT_EQ(h.dtPp, Head('P', 525, 260, 380, 490));  // superheated inlet at TppB
-    EXPECT_EQ(h.dtminIs, 350 - ts);
+    const Heads h = Compute(HeadCase{});
+    EXPECT_NEAR(h.dtEk, kEconomizerHead, kHeadTolerance);
+    // 380 − 336.66937 = 43.33063 and 13.33063: 30 / ln(43.33063 / 13.33063)
+    EXPECT_NEAR(h.dtIs, 25.4497110471746, kHeadTolerance);
+    EXPECT_NEAR(h.dtPe, kSuperheaterHead, kHeadTolerance);
+    // A superheated inlet at TppB: 525 − 490 = 35 and 380 − 260 = 120.
+    EXPECT_NEAR(h.dtPp, 85 / std::log(120.0 / 35), kHeadTolerance);
+    EXPECT_NEAR(h.dtminIs, 13.33063137188, kHeadTolerance);  // 350 − 336.66936862812
+}
 
-    // The reheater's steam inlet is TppB only for a superheated inlet.
+// The reheater's steam inlet is TppB only for a superheated inlet, else the
+// saturation temperature: heads 35 and 380 − 143.61253 = 236.38747, so
+// 201.38747 / ln(236.38747 / 35).
+TEST(Heads, ReheaterSteamInletByQuality) {
+    constexpr double kFromSaturation = 105.431608221592;
     const struct {
-        double XppB, steamIn;
-    } inlets[] = {{0.95, tsPP}, {1.0, tsPP}, {1.5, 260}};
+        double XppB, dtPp;
+    } inlets[] = {
+        {0.95, kFromSaturation}, {1.0, kFromSaturation}, {1.5, 85 / std::log(120.0 / 35)}};
     for (const auto& inlet : inlets) {
-        HeadCase r = c;
+        HeadCase r;
         r.XppB = inlet.XppB;
-        EXPECT_EQ(Compute(r).dtPp, Head('P', 525, inlet.steamIn, 380, 490)) << inlet.XppB;
+        EXPECT_NEAR(Compute(r).dtPp, inlet.dtPp, kHeadTolerance) << inlet.XppB;
     }
 }
 
@@ -133,44 +144,45 @@ TEST(Heads, TheSetDecidesWhichHeadsAreWritten) {
     c.set = 1;
     c.TtnPeB = 0;  // a superheater head would stop
     Heads h = Compute(c);
-    EXPECT_EQ(h.dtPe, kKept);
-    EXPECT_EQ(h.dtPp, kKept);
-    EXPECT_NE(h.dtEk, kKept);
+    EXPECT_EQ(h.dtPe, kNotWritten);
+    EXPECT_EQ(h.dtPp, kNotWritten);
+    EXPECT_NEAR(h.dtEk, kEconomizerHead, kHeadTolerance);
     c.set = 2;
     c.TtnPeB = 525;
     c.TtnPPb = 0;  // a reheater head would stop
     h = Compute(c);
-    EXPECT_NE(h.dtPe, kKept);
-    EXPECT_EQ(h.dtPp, kKept);
+    EXPECT_NEAR(h.dtPe, kSuperheaterHead, kHeadTolerance);
+    EXPECT_EQ(h.dtPp, kNotWritten);
 }
 
 TEST(Heads, EconomizerWaterInletByEvaporatorKind) {
     HeadCase once;
     once.Tz = 1e6;  // read only with natural circulation
-    EXPECT_EQ(Compute(once).dtEk, Head('P', 350, 210, 320, TS_P(14)));
+    EXPECT_NEAR(Compute(once).dtEk, kEconomizerHead, kHeadTolerance);
 
     HeadCase natural = once;
     natural.kind = 'E';
     natural.Tz = 300;
-    EXPECT_EQ(Compute(natural).dtEk, Head('P', 350, 300, 320, TS_P(14)));
+    // heads 13.33063 and 320 − 300 = 20: 6.66937 / ln(20 / 13.33063)
+    EXPECT_NEAR(Compute(natural).dtEk, 16.4404693366188, kHeadTolerance);
     natural.Tz = 320;  // the coolant outlet no longer above the water inlet
-    EXPECT_EQ(StopOf(natural), kTnapMessage);
+    EXPECT_ERROR(CalculationError, Compute(natural), kTnapMessage);
 }
 
 TEST(Heads, EndChecksInSectionOrder) {
     HeadCase ev;
     ev.TtnIsE = TS_P(14);
     ev.TtnEkB = 360;
-    EXPECT_EQ(StopOf(ev), kTnapMessage);
+    EXPECT_ERROR(CalculationError, Compute(ev), kTnapMessage);
 
     HeadCase pe;
     pe.TtnPeB = 490;  // not above the live steam
-    EXPECT_EQ(StopOf(pe), kTnapMessage);
+    EXPECT_ERROR(CalculationError, Compute(pe), kTnapMessage);
 
     // The superheater head is checked before the reheater temperatures.
     HeadCase both = pe;
     both.TppE = 100;
-    EXPECT_EQ(StopOf(both), kTnapMessage);
+    EXPECT_ERROR(CalculationError, Compute(both), kTnapMessage);
 }
 
 TEST(Heads, ReheaterTemperaturesBelowSaturationStop) {
@@ -179,11 +191,11 @@ TEST(Heads, ReheaterTemperaturesBelowSaturationStop) {
     HeadCase wetBelow;
     wetBelow.XppB = 0.9;  // the head would use tsPP, but TppB is checked all the same
     wetBelow.TppB = tsPP - 0.001;
-    EXPECT_EQ(StopOf(wetBelow), kNaporMessage);
+    EXPECT_ERROR(CalculationError, Compute(wetBelow), kNaporMessage);
 
     HeadCase outletBelow;
     outletBelow.TppE = tsPP - 0.001;
-    EXPECT_EQ(StopOf(outletBelow), kNaporMessage);
+    EXPECT_ERROR(CalculationError, Compute(outletBelow), kNaporMessage);
 
     HeadCase inletAtSaturation;
     inletAtSaturation.XppB = 0.9;
@@ -200,14 +212,9 @@ TEST(Heads, PinchIsNotFormedWhenACheckStops) {
     HeadCase c;
     c.TtnEkE = 200;  // economizer stops first
     Heads h;
-    try {
-        NAPOR(c.kind, 'P', 'P', 'P', 'P', c.set, c.pRT, c.Tpw, c.Tpar, c.XppB, c.Ppp, c.TppB,
-              c.TppE, c.Tz, c.TtnPPb, c.TtnPPe, c.TtnPeB, c.TtnPeE, c.TtnIsB, c.TtnIsE, c.TtnEkB,
-              c.TtnEkE, h.dtEk, h.dtIs, h.dtPe, h.dtPp, h.dtminIs);
-    } catch (const CalculationError&) {
-    }
-    EXPECT_EQ(h.dtminIs, kKept);
-    EXPECT_EQ(h.dtEk, kKept);
+    EXPECT_ERROR(CalculationError, ComputeInto(c, h), kTnapMessage);
+    EXPECT_EQ(h.dtminIs, kNotWritten);
+    EXPECT_EQ(h.dtEk, kNotWritten);
 }
 
 // An economizer whose coolant drop equals the water rise: equal end heads.

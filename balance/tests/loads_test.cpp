@@ -6,15 +6,32 @@
 #include <limits>
 
 #include "common/errors.h"
+#include "common/testing/test_support.h"
 #include "water/water.h"
 
 namespace orvanta {
 namespace {
 
-constexpr double kKept = -9876.5;
+using test::kNotWritten;
+
+// Expected loads are worked out from IF97 enthalpies evaluated apart from the
+// water routines (the release's region 1, 2 and 4 equations in 50-digit
+// arithmetic; the steam tables give h' = 1570.9, h" = 2638.1 at 14 MPa), kJ/kg:
+//   14 MPa   h(210 °C) 902.16589701005  h' 1570.8784764178  h" 2638.0934483443
+//            h(490 °C) 3295.5501164751
+//   0.4 MPa  h' 604.72347415315  h" 2738.0566229313  h(260 °C) 2985.0875203685
+//            h(490 °C) 3464.0595365597
+//   6.3 MPa  h(220 °C) 944.75805872126  h' 1230.3444554857  h" 2781.1876407555
+//            h(300 °C) 2872.4503504051
+// They agree with the water routines to about 1e-14; the tolerance is 1 W.
+constexpr double kLoadTolerance = 1e-3;  // kW
+
+constexpr char kSaturationLineStop[] = "Вы попали на линию насыщения (h_pt)";
+constexpr char kOverflow[] = "Floating point overflow";
 
 struct PrtLoads {
-    double Qpg = kKept, Qek = kKept, Qis = kKept, Qpe = kKept, Qpp = kKept;
+    double Qpg = kNotWritten, Qek = kNotWritten, Qis = kNotWritten, Qpe = kNotWritten,
+           Qpp = kNotWritten;
 };
 
 // The window's initial case with the reheater inputs of its start texts.
@@ -30,131 +47,130 @@ PrtLoads Compute(const PrtCase& c, PrtLoads out = {}) {
     return out;
 }
 
-std::string MessageOf(const PrtCase& c) {
-    try {
-        Compute(c);
-    } catch (const CalculationError& e) {
-        return e.what();
-    }
-    return "";
-}
+// Without a reheater the three sections telescope to the feedwater-to-live-steam
+// rise: 100 · (3295.5501164751 − 902.16589701005).
+constexpr double kLiveSteamRise = 239338.421946503;
 
 TEST(OnceThroughLoads, SectionLoadsAreFlowTimesEnthalpyRise) {
     const PrtLoads q = Compute(PrtCase{});
-    const double hw = HSW_P(14), hs = HSP_P(14);
-    EXPECT_DOUBLE_EQ(q.Qek, 100 * (hw - H_PT(14, 210)));
-    EXPECT_DOUBLE_EQ(q.Qis, 100 * (hs - hw));
-    EXPECT_DOUBLE_EQ(q.Qpe, 100 * (H_PT(14, 490) - hs));
-    EXPECT_DOUBLE_EQ(q.Qpp, 80 * (H_PT(0.4, 490) - H_PT(0.4, 260)));
-    EXPECT_EQ(q.Qpg, q.Qek + q.Qis + q.Qpe + q.Qpp);
-    // Steam tables at 14 MPa: h' ≈ 1571, h" ≈ 2638 kJ/kg.
-    EXPECT_NEAR(q.Qis, 100 * (2637.9 - 1570.9), 100 * 1.0);
+    EXPECT_NEAR(q.Qek, 66871.257940776, kLoadTolerance);   // 100 · (h' − h(210 °C))
+    EXPECT_NEAR(q.Qis, 106721.497192647, kLoadTolerance);  // 100 · (h" − h')
+    EXPECT_NEAR(q.Qpe, 65745.6668130799, kLoadTolerance);  // 100 · (h(490 °C) − h")
+    // 80 · (3464.0595365597 − 2985.0875203685) at 0.4 MPa
+    EXPECT_NEAR(q.Qpp, 38317.7612952962, kLoadTolerance);
+    EXPECT_NEAR(q.Qpg, kLiveSteamRise + 38317.7612952962, kLoadTolerance);
 }
 
-TEST(OnceThroughLoads, WithoutReheaterQppIsZero) {
-    PrtCase c;
-    c.reheater = 'N';
-    c.Ppp = -1;  // not read
-    const PrtLoads q = Compute(c);
-    EXPECT_EQ(q.Qpp, 0.0);
-    EXPECT_EQ(q.Qpg, q.Qek + q.Qis + q.Qpe);
-}
-
-TEST(OnceThroughLoads, AnotherReheaterLetterKeepsQppAndCountsIt) {
-    PrtCase c;
-    c.reheater = 'X';
-    PrtLoads prior;
-    prior.Qpp = 5000;
-    const PrtLoads q = Compute(c, prior);
-    EXPECT_EQ(q.Qpp, 5000);
-    EXPECT_EQ(q.Qpg, q.Qek + q.Qis + q.Qpe + 5000);
-}
-
-// Without a superheater the set has no load above saturation, and Tpar (a
-// disabled field) is not read: on the saturation line H_PT would refuse it.
-TEST(OnceThroughLoads, WithoutSuperheaterQpeIsZeroAndTparUnread) {
-    PrtCase c;
-    c.reheater = 'N';
-    c.superheater = 'N';
-    c.Tpar = TS_P(14);
-    const PrtLoads q = Compute(c);
-    EXPECT_EQ(q.Qpe, 0.0);
-    EXPECT_EQ(q.Qpg, q.Qek + q.Qis);
+// Qpp by the reheater flag, and Qpe by the superheater flag; Tpar on the
+// saturation line and Ppp = -1 would stop in the water routines if read.
+TEST(OnceThroughLoads, SectionFlagsDecideQppAndQpe) {
+    const struct {
+        const char* what;
+        char reheater, superheater;
+        double Ppp, Tpar;
+        double priorQpp, Qpp, Qpe, Qpg;
+    } cases[] = {
+        {"no reheater: Qpp is 0", 'N', 'Y', -1, 490, kNotWritten, 0, 65745.6668130799,
+         kLiveSteamRise},
+        {"another reheater letter keeps Qpp and counts it", 'X', 'Y', 0.4, 490, 5000, 5000,
+         65745.6668130799, kLiveSteamRise + 5000},
+        // 100 · (2638.0934483443 − 902.16589701005)
+        {"no superheater: Qpe is 0 and Tpar is not read", 'N', 'N', -1, TS_P(14), kNotWritten, 0, 0,
+         173592.755133423},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrtCase in;
+        in.reheater = c.reheater;
+        in.superheater = c.superheater;
+        in.Ppp = c.Ppp;
+        in.Tpar = c.Tpar;
+        PrtLoads prior;
+        prior.Qpp = c.priorQpp;
+        const PrtLoads q = Compute(in, prior);
+        EXPECT_EQ(q.Qpp, c.Qpp);
+        EXPECT_NEAR(q.Qpe, c.Qpe, kLoadTolerance);
+        EXPECT_NEAR(q.Qpg, c.Qpg, kLoadTolerance);
+    }
 }
 
 TEST(OnceThroughLoads, TparOnTheSaturationLineStopsInWater) {
     PrtCase c;
     c.Tpar = TS_P(14);
-    EXPECT_THROW(Compute(c), CalculationError);
+    EXPECT_ERROR(CalculationError, Compute(c), kSaturationLineStop);
 }
 
-struct InletCase {
-    const char* name;
-    double XppB, TppB;
-    double expected;  // hB, from the water routines
-};
-
+// Qpp = 80 · (h(490 °C) − hB) at 0.4 MPa, hB = h' + x · (h" − h') for wet steam.
 TEST(OnceThroughLoads, ReheaterInletByQuality) {
-    const double p = 0.4, ts = TS_P(p), hw = HSW_P(p), hs = HSP_P(p);
-    const InletCase cases[] = {
-        {"wet steam", 0.9, 260, hw + 0.9 * (hs - hw)},
-        {"wet steam, TppB below saturation not read", 0.5, ts - 50, hw + 0.5 * (hs - hw)},
-        {"dry saturated", 1.0, ts - 50, hs},
-        {"just below dry", 0.999, 260, hw + 0.999 * (hs - hw)},
-        {"superheated", 2.0, 260, H_PT(p, 260)},
-        {"superheated mark at the saturation line", 1.5, ts, hs},
+    const double ts = TS_P(0.4);
+    const struct {
+        const char* name;
+        double XppB, TppB;
+        double Qpp;
+    } cases[] = {
+        // 80 · (3464.0595365597 − (604.72347415315 + 0.9 · 2133.3331487781))
+        {"wet steam", 0.9, 260, 75146.8982804992},
+        {"wet steam, TppB below saturation not read", 0.5, ts - 50, 143413.5590414},
+        // 80 · (3464.0595365597 − 2738.0566229313)
+        {"dry saturated", 1.0, ts - 50, 58080.2330902741},
+        {"just below dry", 0.999, 260, 58250.8997421764},
+        // 80 · (3464.0595365597 − 2985.0875203685)
+        {"superheated", 2.0, 260, 38317.7612952962},
+        {"superheated mark at the saturation line", 1.5, ts, 58080.2330902741},
     };
-    for (const InletCase& ic : cases) {
+    for (const auto& ic : cases) {
         PrtCase c;
         c.XppB = ic.XppB;
         c.TppB = ic.TppB;
-        const PrtLoads q = Compute(c);
-        EXPECT_DOUBLE_EQ(q.Qpp, 80 * (H_PT(p, 490) - ic.expected)) << ic.name;
+        EXPECT_NEAR(Compute(c).Qpp, ic.Qpp, kLoadTolerance) << ic.name;
     }
-    PrtCase below, dry;
-    below.XppB = 0.999;
-    dry.XppB = 1.0;
-    EXPECT_GT(Compute(below).Qpp, Compute(dry).Qpp);
 }
 
+// With the outlet dry saturated and the inlet at x = 0.95 the reheater takes
+// 5 % of the latent heat: 80 · 0.05 · (2738.0566229313 − 604.72347415315).
 TEST(OnceThroughLoads, ReheaterOutletAtSaturationIsDrySteam) {
     PrtCase c;
     c.XppB = 0.95;
     c.TppE = TS_P(0.4);
-    const double hw = HSW_P(0.4), hs = HSP_P(0.4);
-    EXPECT_DOUBLE_EQ(Compute(c).Qpp, 80 * (hs - (hw + 0.95 * (hs - hw))));
+    EXPECT_NEAR(Compute(c).Qpp, 8533.33259511254, kLoadTolerance);
 }
 
 TEST(OnceThroughLoads, ReheaterStopsInletBeforeOutlet) {
     const double ts = TS_P(0.4);
-    PrtCase inlet;
-    inlet.TppB = std::nextafter(ts, 0.0);
-    EXPECT_EQ(MessageOf(inlet), " НЕВЕРНО ЗАДАНЫ xPPb или tPPb");
-
-    PrtCase outlet;
-    outlet.TppE = ts - 1;
-    EXPECT_EQ(MessageOf(outlet), " НЕВЕРНО ЗАДАНА tPPe");
-
-    PrtCase both = inlet;
-    both.TppE = ts - 1;
-    EXPECT_EQ(MessageOf(both), " НЕВЕРНО ЗАДАНЫ xPPb или tPPb");
-
-    PrtCase wet = outlet;  // a wet inlet is fine, the outlet is still checked
-    wet.XppB = 0.9;
-    EXPECT_EQ(MessageOf(wet), " НЕВЕРНО ЗАДАНА tPPe");
+    constexpr char kInletStop[] = " НЕВЕРНО ЗАДАНЫ xPPb или tPPb";
+    constexpr char kOutletStop[] = " НЕВЕРНО ЗАДАНА tPPe";
+    const struct {
+        const char* what;
+        double XppB, TppB, TppE;
+        const char* message;
+    } cases[] = {
+        {"superheated inlet just below saturation", 2, std::nextafter(ts, 0.0), 490, kInletStop},
+        {"outlet below saturation", 2, 260, ts - 1, kOutletStop},
+        {"both below: the inlet first", 2, std::nextafter(ts, 0.0), ts - 1, kInletStop},
+        {"a wet inlet is fine, the outlet is still checked", 0.9, 260, ts - 1, kOutletStop},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrtCase in;
+        in.XppB = c.XppB;
+        in.TppB = c.TppB;
+        in.TppE = c.TppE;
+        EXPECT_ERROR(CalculationError, Compute(in), c.message);
+    }
 }
 
 TEST(OnceThroughLoads, AHugeFlowIsAnOverflowNotAnInfinity) {
     PrtCase c;
     c.D = std::numeric_limits<double>::max();
-    EXPECT_THROW(Compute(c), ArithmeticFault);
+    EXPECT_ERROR(ArithmeticFault, Compute(c), kOverflow);
     PrtCase r;
     r.Dpp = -std::numeric_limits<double>::max();
-    EXPECT_THROW(Compute(r), ArithmeticFault);
+    EXPECT_ERROR(ArithmeticFault, Compute(r), kOverflow);
 }
 
 struct EcLoads {
-    double Qpg = kKept, Qek = kKept, Qis = kKept, Qpe = kKept, Tz = kKept;
+    double Qpg = kNotWritten, Qek = kNotWritten, Qis = kNotWritten, Qpe = kNotWritten,
+           Tz = kNotWritten;
 };
 
 struct EcCase {
@@ -164,52 +180,51 @@ struct EcCase {
 };
 
 EcLoads Compute(const EcCase& c, EcLoads out = {}) {
-    Q_EC(c.superheater, c.Kz, c.D, c.pRT, c.Tpw, c.Tpar, c.Apr, out.Qpg, out.Qek, out.Qis,
-         out.Qpe, out.Tz);
+    Q_EC(c.superheater, c.Kz, c.D, c.pRT, c.Tpw, c.Tpar, c.Apr, out.Qpg, out.Qek, out.Qis, out.Qpe,
+         out.Tz);
     return out;
 }
 
+// The region-1 backward equation T(p, h) may miss the forward one by 25 mK.
+constexpr double kBackwardTolerance = 0.025;  // K
+
 TEST(NaturalCirculationLoads, EconomizerHeatsTheBlowdownToo) {
-    const double hw = HSW_P(6.3), hs = HSP_P(6.3), hpw = H_PT(6.3, 220);
     const EcLoads q = Compute(EcCase{});
-    EXPECT_DOUBLE_EQ(q.Qek, 101 * (hw - hpw));
-    EXPECT_DOUBLE_EQ(q.Qis, 100 * (hs - hw));
-    EXPECT_DOUBLE_EQ(q.Qpe, 100 * (H_PT(6.3, 300) - hs));
-    EXPECT_EQ(q.Qpg, q.Qek + q.Qis + q.Qpe);
-    EXPECT_DOUBLE_EQ(q.Tz, T_PH(6.3, (5 * hw + hpw) / 6));
-    EXPECT_GT(q.Tz, 220);
-    EXPECT_LT(q.Tz, TS_P(6.3));
+    // 101 · (1230.3444554857 − 944.75805872126): 1 % blowdown
+    EXPECT_NEAR(q.Qek, 28844.2260732049, kLoadTolerance);
+    EXPECT_NEAR(q.Qis, 155084.318526985, kLoadTolerance);  // 100 · (h" − h')
+    EXPECT_NEAR(q.Qpe, 9126.27096495504, kLoadTolerance);  // 100 · (h(300 °C) − h")
+    EXPECT_NEAR(q.Qpg, 193054.815565145, kLoadTolerance);
+    // One part feedwater to five saturated: h = (5 · 1230.3444554857 + 944.75805872126) / 6
+    // = 1182.7467226916 kJ/kg, which the forward equation reaches at 269.59299 °C.
+    EXPECT_NEAR(q.Tz, 269.59299, kBackwardTolerance);
 
     EcCase noBlowdown;
     noBlowdown.Apr = 0;
-    EXPECT_DOUBLE_EQ(Compute(noBlowdown).Qek, 100 * (hw - hpw));
+    EXPECT_NEAR(Compute(noBlowdown).Qek, 28558.6396764405, kLoadTolerance);
 }
 
 TEST(NaturalCirculationLoads, RatioOneGivesTheFeedwaterTemperature) {
     EcCase c;
     c.Kz = 1;
-    EXPECT_DOUBLE_EQ(Compute(c).Tz, T_PH(6.3, H_PT(6.3, 220)));
-    EXPECT_NEAR(Compute(c).Tz, 220, 0.01);
+    EXPECT_NEAR(Compute(c).Tz, 220, kBackwardTolerance);
 }
 
 TEST(NaturalCirculationLoads, RatioZeroIsADivisionByZero) {
     EcCase c;
     c.Kz = 0;
-    try {
-        Compute(c);
-        FAIL() << "no fault";
-    } catch (const ArithmeticFault& e) {
-        EXPECT_EQ(e.kind(), ArithmeticFaultKind::DivisionByZero);
-    }
+    EXPECT_ERROR(ArithmeticFault, Compute(c), "Floating point division by zero");
 }
 
 TEST(NaturalCirculationLoads, SuperheaterFlag) {
+    // 101 · (h' − h(220 °C)) + 100 · (h" − h') at 6.3 MPa
+    constexpr double kWithoutSuperheater = 183928.54460019;
     EcCase none;
     none.superheater = 'N';
     none.Tpar = TS_P(6.3);  // not read
     const EcLoads q = Compute(none);
     EXPECT_EQ(q.Qpe, 0.0);
-    EXPECT_EQ(q.Qpg, q.Qek + q.Qis);
+    EXPECT_NEAR(q.Qpg, kWithoutSuperheater, kLoadTolerance);
 
     EcCase other;
     other.superheater = 0;
@@ -217,11 +232,11 @@ TEST(NaturalCirculationLoads, SuperheaterFlag) {
     prior.Qpe = 700;
     const EcLoads kept = Compute(other, prior);
     EXPECT_EQ(kept.Qpe, 700);
-    EXPECT_EQ(kept.Qpg, kept.Qek + kept.Qis + 700);
+    EXPECT_NEAR(kept.Qpg, kWithoutSuperheater + 700, kLoadTolerance);
 
     EcCase onLine;
     onLine.Tpar = TS_P(6.3);
-    EXPECT_THROW(Compute(onLine), CalculationError);
+    EXPECT_ERROR(CalculationError, Compute(onLine), kSaturationLineStop);
 }
 
 }  // namespace

@@ -2,18 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/errors.h"
+#include "common/testing/test_support.h"
 #include "coolants/coolants.h"
 
 namespace orvanta {
 namespace {
 
-constexpr double kKept = -9876.5;
+using test::kNotWritten;
 
 struct Profile {
-    double Gek = kKept, Gis = kKept, Gpe = kKept, Gpp = kKept;
-    double TtnPPb = kKept, TtnPPe = kKept, TtnPeB = kKept, TtnPeE = kKept;
-    double TtnIsB = kKept, TtnIsE = kKept, TtnEkB = kKept, TtnEkE = kKept;
+    double Gek = kNotWritten, Gis = kNotWritten, Gpe = kNotWritten, Gpp = kNotWritten;
+    double TtnPPb = kNotWritten, TtnPPe = kNotWritten, TtnPeB = kNotWritten, TtnPeE = kNotWritten;
+    double TtnIsB = kNotWritten, TtnIsE = kNotWritten, TtnEkB = kNotWritten, TtnEkE = kNotWritten;
 };
 
 struct Loads {
@@ -21,15 +25,21 @@ struct Loads {
 };
 
 // Lead–bismuth has a constant heat capacity and no range: every step is one
-// exact pass, so the expected temperatures follow by hand.
-constexpr char kConstantCp = 'B';
-constexpr double kCp = 0.1465;
+// exact pass, so the expected temperatures follow by hand. At 1000 kg/s the
+// coolant gives the water 0.98 · 0.1465 · 1000 = 143.57 kW per kelvin it
+// cools, so each load of Loads drops it by the load over 143.57.
+constexpr CoolantCode kConstantCp = 'B';
 constexpr double Gtn = 1000, TtnB = 700, TtnE = 400;
+constexpr double kDropEk = 69.652434352580623;  // 10000 / 143.57
+constexpr double kDropIs = 139.30486870516125;  // 20000 / 143.57
+constexpr double kDropPe = 104.47865152887093;  // 15000 / 143.57
+constexpr double kDropPp = 34.826217176290311;  // 5000 / 143.57
 
-double Drop(double Q, double G) { return Q / HeatRetention / (kCp * G); }
+// Temperatures summed from the drops above agree to about 1e-13 K.
+constexpr double kTolerance = 1e-9;
 
 Profile Prt(char flag, std::int32_t set, std::int32_t placement, Loads q = {},
-            char code = kConstantCp, double tIn = TtnB, double tOut = TtnE, double g = Gtn,
+            CoolantCode code = kConstantCp, double tIn = TtnB, double tOut = TtnE, double g = Gtn,
             double pTN = 15) {
     Profile p;
     TTN_PRT(flag, code, set, placement, q.Qek, q.Qis, q.Qpe, q.Qpp, g, pTN, tIn, tOut, p.Gek,
@@ -38,7 +48,7 @@ Profile Prt(char flag, std::int32_t set, std::int32_t placement, Loads q = {},
     return p;
 }
 
-Profile Ec(std::int32_t set, std::int32_t arrangement, Loads q = {}, char code = kConstantCp,
+Profile Ec(std::int32_t set, std::int32_t arrangement, Loads q = {}, CoolantCode code = kConstantCp,
            double tIn = TtnB, double tOut = TtnE, double g = Gtn, double pTN = 15) {
     Profile p;
     TTN_EC(code, set, arrangement, q.Qek, q.Qis, q.Qpe, g, pTN, tIn, tOut, p.Gek, p.Gis, p.Gpe,
@@ -48,50 +58,48 @@ Profile Ec(std::int32_t set, std::int32_t arrangement, Loads q = {}, char code =
 
 void ExpectProfile(const Profile& got, const Profile& want, const std::string& what) {
     SCOPED_TRACE(what);
-    EXPECT_DOUBLE_EQ(got.Gek, want.Gek);
-    EXPECT_DOUBLE_EQ(got.Gis, want.Gis);
-    EXPECT_DOUBLE_EQ(got.Gpe, want.Gpe);
-    EXPECT_DOUBLE_EQ(got.Gpp, want.Gpp);
-    EXPECT_DOUBLE_EQ(got.TtnPPb, want.TtnPPb);
-    EXPECT_DOUBLE_EQ(got.TtnPPe, want.TtnPPe);
-    EXPECT_DOUBLE_EQ(got.TtnPeB, want.TtnPeB);
-    EXPECT_DOUBLE_EQ(got.TtnPeE, want.TtnPeE);
-    EXPECT_DOUBLE_EQ(got.TtnIsB, want.TtnIsB);
-    EXPECT_DOUBLE_EQ(got.TtnIsE, want.TtnIsE);
-    EXPECT_DOUBLE_EQ(got.TtnEkB, want.TtnEkB);
-    EXPECT_DOUBLE_EQ(got.TtnEkE, want.TtnEkE);
+    EXPECT_NEAR(got.Gek, want.Gek, kTolerance);
+    EXPECT_NEAR(got.Gis, want.Gis, kTolerance);
+    EXPECT_NEAR(got.Gpe, want.Gpe, kTolerance);
+    EXPECT_NEAR(got.Gpp, want.Gpp, kTolerance);
+    EXPECT_NEAR(got.TtnPPb, want.TtnPPb, kTolerance);
+    EXPECT_NEAR(got.TtnPPe, want.TtnPPe, kTolerance);
+    EXPECT_NEAR(got.TtnPeB, want.TtnPeB, kTolerance);
+    EXPECT_NEAR(got.TtnPeE, want.TtnPeE, kTolerance);
+    EXPECT_NEAR(got.TtnIsB, want.TtnIsB, kTolerance);
+    EXPECT_NEAR(got.TtnIsE, want.TtnIsE, kTolerance);
+    EXPECT_NEAR(got.TtnEkB, want.TtnEkB, kTolerance);
+    EXPECT_NEAR(got.TtnEkE, want.TtnEkE, kTolerance);
 }
 
 TEST(ProfileWithoutReheater, SetOneStepsOnlyTheEvaporator) {
-    const Loads q;
     Profile want;
     want.Gek = want.Gis = Gtn;
     want.Gpe = want.Gpp = 0;
     want.TtnIsB = TtnB;
-    want.TtnIsE = TtnB - Drop(q.Qis, Gtn);
+    want.TtnIsE = TtnB - kDropIs;
     want.TtnEkB = want.TtnIsE;
     want.TtnEkE = TtnE;  // exactly, with no step of its own
     ExpectProfile(Prt('N', 1, 11), want, "TTN_PRT set 1");
     Profile ec = want;
-    ec.Gpp = kKept;
+    ec.Gpp = kNotWritten;
     ExpectProfile(Ec(1, 1), ec, "TTN_EC set 1");
     ExpectProfile(Ec(1, 11), ec, "TTN_EC set 1 ignores the superheater placement");
 }
 
 TEST(ProfileWithoutReheater, SetTwoRunsDownstreamFromTheInlet) {
-    const Loads q;
     Profile want;
     want.Gek = want.Gis = want.Gpe = Gtn;
     want.Gpp = 0;
     want.TtnPeB = TtnB;
-    want.TtnPeE = TtnB - Drop(q.Qpe, Gtn);
+    want.TtnPeE = TtnB - kDropPe;
     want.TtnIsB = want.TtnPeE;
-    want.TtnIsE = want.TtnIsB - Drop(q.Qis, Gtn);
+    want.TtnIsE = want.TtnIsB - kDropIs;
     want.TtnEkB = want.TtnIsE;
-    want.TtnEkE = want.TtnEkB - Drop(q.Qek, Gtn);
+    want.TtnEkE = want.TtnEkB - kDropEk;
     ExpectProfile(Prt('N', 2, 16), want, "TTN_PRT set 2");
     Profile ec = want;
-    ec.Gpp = kKept;
+    ec.Gpp = kNotWritten;
     ExpectProfile(Ec(2, 1), ec, "TTN_EC set 2, series");
 }
 
@@ -104,67 +112,68 @@ TEST(ProfileWithoutReheater, CombinationsWithoutAPathSetOnlyTheFlows) {
     flowsOnly.Gpp = 0;
     ExpectProfile(Prt('N', 4, 11), flowsOnly, "set 4 without the reheater flag");
     ExpectProfile(Prt('N', 3, 11), flowsOnly, "unknown set");
-    flowsOnly.Gpp = kKept;
+    flowsOnly.Gpp = kNotWritten;
     ExpectProfile(Ec(2, 2), flowsOnly, "unknown superheater placement");
     ExpectProfile(Ec(4, 1), flowsOnly, "TTN_EC has no reheater set");
 }
 
-// Each placement worked by hand from its coolant path.
+// Each placement worked by hand from its coolant path. A branch beside a
+// parallel group takes the share of Gtn its load has in the group's.
 TEST(ProfileWithReheater, EveryPlacementFollowsItsCoolantPath) {
-    const Loads q;
     struct Case {
         std::int32_t placement;
         Profile want;
     };
     std::vector<Case> cases;
     {
-        Profile p;  // (ПП II ПЕ) -> И -> Э
-        p.Gpp = Gtn * q.Qpp / (q.Qpp + q.Qpe);
-        p.Gpe = Gtn - p.Gpp;
+        Profile p;    // (ПП II ПЕ) -> И -> Э
+        p.Gpp = 250;  // 5000 of 20000 kW
+        p.Gpe = 750;
         p.Gis = p.Gek = Gtn;
         p.TtnEkE = TtnE;
-        p.TtnEkB = TtnE + Drop(q.Qek, Gtn);
+        p.TtnEkB = TtnE + kDropEk;
         p.TtnIsE = p.TtnEkB;
-        p.TtnIsB = p.TtnIsE + Drop(q.Qis, Gtn);
+        p.TtnIsB = p.TtnIsE + kDropIs;
         p.TtnPeE = p.TtnPPe = p.TtnIsB;
         p.TtnPeB = p.TtnPPb = TtnB;
         cases.push_back({11, p});
     }
     {
-        Profile p;  // ПЕ -> (ПП II И) -> Э
-        p.Gpp = Gtn * q.Qpp / (q.Qpp + q.Qis);
-        p.Gis = Gtn - p.Gpp;
+        Profile p;    // ПЕ -> (ПП II И) -> Э
+        p.Gpp = 200;  // 5000 of 25000 kW
+        p.Gis = 800;
         p.Gpe = p.Gek = Gtn;
         p.TtnEkE = TtnE;
-        p.TtnEkB = TtnE + Drop(q.Qek, Gtn);
+        p.TtnEkB = TtnE + kDropEk;
         p.TtnIsE = p.TtnPPe = p.TtnEkB;
         p.TtnPeB = TtnB;
-        p.TtnPeE = TtnB - Drop(q.Qpe, Gtn);
+        p.TtnPeE = TtnB - kDropPe;
         p.TtnIsB = p.TtnPPb = p.TtnPeE;
         cases.push_back({12, p});
     }
     {
-        Profile p;  // ПЕ -> И -> (ПП II Э)
-        p.Gpp = Gtn * q.Qpp / (q.Qpp + q.Qek);
-        p.Gek = Gtn - p.Gpp;
+        Profile p;           // ПЕ -> И -> (ПП II Э)
+        p.Gpp = 1000.0 / 3;  // 5000 of 15000 kW
+        p.Gek = 2000.0 / 3;
         p.Gpe = p.Gis = Gtn;
         p.TtnPeB = TtnB;
-        p.TtnPeE = TtnB - Drop(q.Qpe, Gtn);
+        p.TtnPeE = TtnB - kDropPe;
         p.TtnIsB = p.TtnPeE;
-        p.TtnIsE = p.TtnIsB - Drop(q.Qis, Gtn);
+        p.TtnIsE = p.TtnIsB - kDropIs;
         p.TtnEkB = p.TtnPPb = p.TtnIsE;
         p.TtnEkE = p.TtnPPe = TtnE;
         cases.push_back({13, p});
     }
     {
-        Profile p;  // ПЕ -> (ПП II Э+И)
-        p.Gpp = Gtn * q.Qpp / (q.Qpp + q.Qek + q.Qis);
-        p.Gek = p.Gis = Gtn - p.Gpp;
+        Profile p;           // ПЕ -> (ПП II Э+И)
+        p.Gpp = 1000.0 / 7;  // 5000 of 35000 kW
+        p.Gek = p.Gis = 6000.0 / 7;
         p.Gpe = Gtn;
         p.TtnPeB = TtnB;
-        p.TtnPeE = TtnB - Drop(q.Qpe, Gtn);
+        p.TtnPeE = TtnB - kDropPe;
         p.TtnIsB = p.TtnPPb = p.TtnPeE;
-        p.TtnIsE = p.TtnIsB - Drop(q.Qis, p.Gis);  // the branch flow, not Gtn
+        // At the branch flow, not Gtn: 20000 / (143.57 · 6/7).
+        p.TtnIsE = p.TtnIsB - 162.52234682268812;
         p.TtnEkB = p.TtnIsE;
         p.TtnEkE = p.TtnPPe = TtnE;
         cases.push_back({14, p});
@@ -173,20 +182,20 @@ TEST(ProfileWithReheater, EveryPlacementFollowsItsCoolantPath) {
         Profile p;  // ПП -> ПЕ -> И -> Э, upstream throughout
         p.Gek = p.Gis = p.Gpe = p.Gpp = Gtn;
         p.TtnEkE = TtnE;
-        p.TtnEkB = p.TtnIsE = TtnE + Drop(q.Qek, Gtn);
-        p.TtnIsB = p.TtnPeE = p.TtnIsE + Drop(q.Qis, Gtn);
-        p.TtnPeB = p.TtnPPe = p.TtnPeE + Drop(q.Qpe, Gtn);
-        p.TtnPPb = p.TtnPPe + Drop(q.Qpp, Gtn);
+        p.TtnEkB = p.TtnIsE = TtnE + kDropEk;
+        p.TtnIsB = p.TtnPeE = p.TtnIsE + kDropIs;
+        p.TtnPeB = p.TtnPPe = p.TtnPeE + kDropPe;
+        p.TtnPPb = p.TtnPPe + kDropPp;
         cases.push_back({15, p});
     }
     {
         Profile p;  // ПЕ -> ПП -> И -> Э, upstream throughout
         p.Gek = p.Gis = p.Gpe = p.Gpp = Gtn;
         p.TtnEkE = TtnE;
-        p.TtnEkB = p.TtnIsE = TtnE + Drop(q.Qek, Gtn);
-        p.TtnIsB = p.TtnPPe = p.TtnIsE + Drop(q.Qis, Gtn);
-        p.TtnPPb = p.TtnPeE = p.TtnPPe + Drop(q.Qpp, Gtn);
-        p.TtnPeB = p.TtnPeE + Drop(q.Qpe, Gtn);
+        p.TtnEkB = p.TtnIsE = TtnE + kDropEk;
+        p.TtnIsB = p.TtnPPe = p.TtnIsE + kDropIs;
+        p.TtnPPb = p.TtnPeE = p.TtnPPe + kDropPp;
+        p.TtnPeB = p.TtnPeE + kDropPe;
         cases.push_back({16, p});
     }
     for (const Case& c : cases) {
@@ -196,12 +205,11 @@ TEST(ProfileWithReheater, EveryPlacementFollowsItsCoolantPath) {
 }
 
 TEST(ProfileParallelSuperheater, SuperheaterBesideEvaporatorAndEconomizer) {
-    const Loads q;
     Profile p;
-    p.Gpe = Gtn * q.Qpe / (q.Qpe + q.Qek + q.Qis);
-    p.Gek = p.Gis = Gtn - p.Gpe;
+    p.Gpe = 1000.0 / 3;  // 15000 of 45000 kW
+    p.Gek = p.Gis = 2000.0 / 3;
     p.TtnEkE = TtnE;
-    p.TtnEkB = TtnE + Drop(q.Qek, p.Gek);
+    p.TtnEkB = TtnE + 104.47865152887093;  // 10000 / (143.57 · 2/3)
     p.TtnIsE = p.TtnEkB;
     p.TtnIsB = TtnB;
     p.TtnPeB = TtnB;
@@ -237,43 +245,64 @@ TEST(ProfileSplits, BranchFlowsAddUpToTheCoolantFlow) {
 }
 
 // A three-load denominator is summed left to right, branch load first; these
-// loads round differently when the group's two are added first.
+// loads round differently when the group's two are added first. In doubles
+// (1000.1 + 10000.2) + 33000.3 is 44000.600000000006 and 1000.1 + (10000.2 +
+// 33000.3) is 44000.6; 1000 · 1000.1 over them gives 22.729235510424854 and
+// 22.729235510424857.
 TEST(ProfileSplits, ThreeLoadDenominatorsSumLeftToRight) {
     Loads q;
     q.Qek = 10000.2;
     q.Qis = 33000.3;
     q.Qpe = 1000.1;
     q.Qpp = 1000.1;
-    EXPECT_EQ(Prt('Y', 4, 14, q).Gpp, Gtn * q.Qpp / (q.Qpp + q.Qek + q.Qis));
-    EXPECT_EQ(Ec(2, 11, q).Gpe, Gtn * q.Qpe / (q.Qpe + q.Qek + q.Qis));
+    EXPECT_EQ(Prt('Y', 4, 14, q).Gpp, 22.729235510424854);
+    EXPECT_EQ(Ec(2, 11, q).Gpe, 22.729235510424854);
 }
 
 TEST(ProfileSplits, AZeroLoadSumIsAnArithmeticFault) {
+    // The branch's share is 0 / 0.
+    constexpr char kInvalid[] = "Invalid floating point operation";
     Loads q;
     q.Qpp = q.Qpe = 0;
-    EXPECT_THROW(Prt('Y', 4, 11, q), ArithmeticFault);
+    EXPECT_ERROR(ArithmeticFault, Prt('Y', 4, 11, q), kInvalid);
     Loads e;
     e.Qpe = e.Qek = e.Qis = 0;
-    EXPECT_THROW(Ec(2, 11, e), ArithmeticFault);
+    EXPECT_ERROR(ArithmeticFault, Ec(2, 11, e), kInvalid);
 }
 
 TEST(ProfileSplits, ABranchWithoutFlowStopsInTheStep) {
     Loads q;
     q.Qek = q.Qis = 0;  // all the flow goes through the reheater
-    EXPECT_THROW(Prt('Y', 4, 14, q), CalculationError);
+    EXPECT_ERROR(CalculationError, Prt('Y', 4, 14, q),
+                 "T_TN: coolant flow through the section is zero");
 }
 
+// T_TN is handed the zero end as the known one and a zero for the end wanted.
 TEST(ProfileEnds, AZeroEndTemperatureStopsInTheFirstStep) {
-    for (const std::int32_t placement : {11, 12, 15, 16}) {
-        EXPECT_THROW(Prt('Y', 4, placement, {}, kConstantCp, TtnB, 0.0), CalculationError)
-            << placement;
+    const struct {
+        char flag;
+        std::int32_t set, placement;
+        double tIn, tOut;
+    } cases[] = {
+        // worked up from the outlet
+        {'Y', 4, 11, TtnB, 0},
+        {'Y', 4, 12, TtnB, 0},
+        {'Y', 4, 15, TtnB, 0},
+        {'Y', 4, 16, TtnB, 0},
+        // worked down from the inlet
+        {'Y', 4, 12, 0, TtnE},
+        {'Y', 4, 13, 0, TtnE},
+        {'Y', 4, 14, 0, TtnE},
+        {'N', 1, 11, 0, TtnE},
+        {'N', 2, 11, 0, TtnE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.flag) + " set " + std::to_string(c.set) + " placement " +
+                     std::to_string(c.placement) + (c.tIn == 0 ? ", inlet 0" : ", outlet 0"));
+        EXPECT_ERROR(CalculationError,
+                     Prt(c.flag, c.set, c.placement, {}, kConstantCp, c.tIn, c.tOut),
+                     "T_TN: both coolant end temperatures of the section are zero, none is known");
     }
-    for (const std::int32_t placement : {12, 13, 14}) {
-        EXPECT_THROW(Prt('Y', 4, placement, {}, kConstantCp, 0.0, TtnE), CalculationError)
-            << placement;
-    }
-    EXPECT_THROW(Prt('N', 1, 11, {}, kConstantCp, 0.0, TtnE), CalculationError);
-    EXPECT_THROW(Prt('N', 2, 11, {}, kConstantCp, 0.0, TtnE), CalculationError);
 }
 
 // A profile worked from a flow that G_TN balanced over the whole generator

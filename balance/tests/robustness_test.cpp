@@ -13,6 +13,7 @@
 
 #include "balance/tests/balance_case.h"
 #include "common/errors.h"
+#include "coolants/coolants.h"
 
 namespace orvanta {
 namespace {
@@ -88,7 +89,7 @@ std::vector<Scheme> Schemes() {
     return schemes;
 }
 
-CaseInputs RandomCase(Draw& draw, char coolant, const Scheme& scheme) {
+CaseInputs RandomCase(Draw& draw, CoolantCode coolant, const Scheme& scheme) {
     CaseInputs in;
     in.CoolantCode = coolant;
     in.EvaporatorKind = scheme.kind;
@@ -138,7 +139,7 @@ std::string Describe(const CaseInputs& in) {
 }
 
 TEST(Robustness, EveryCaseCompletesFinitelyOrRaisesAProjectError) {
-    const char kCoolants[] = {'W', 'N', 'K', 'P', 'H', 'C', 'B', 'S'};
+    const CoolantCode kCoolants[] = {'W', 'N', 'K', 'P', 'H', 'C', 'B', 'S'};
     const std::vector<Scheme> schemes = Schemes();
     Draw draw(kSeed);
     int completed = 0, stopped = 0, faulted = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/errors.h"
+#include "common/testing/test_support.h"
 
 namespace orvanta {
 namespace {
@@ -40,24 +41,31 @@ struct ValueCase {
 };
 
 // Expected values evaluated from the correlations independently of this code.
+// The range ends among them are accepted, not stopped.
 const ValueCase kValues[] = {
-    {"lead C is constant", CWPB, 'C', 300, 0.1473},
-    {"lead C is constant", CWPB, 'C', 800, 0.1473},
+    {"lead C is constant, lower range end", CWPB, 'C', 300, 0.1473},
+    {"lead C is constant, upper range end", CWPB, 'C', 800, 0.1473},
     {"lead L below 550 is linear", CWPB, 'L', 549.999, 15.5649977},
     {"lead L at 550 is quadratic", CWPB, 'L', 550, 15.66475},
     {"lead N", CWPB, 'N', 400, 2.0992e-07},
     {"lead P", CWPB, 'P', 400, 0.021692},
     {"lead R", CWPB, 'R', 400, 10592.0},
-    {"potassium C at 100", SWKL, 'C', 100, 0.720943},
+    {"potassium C at the lower range end", SWKL, 'C', 100, 0.720943},
     {"potassium C below 500, first branch", SWKL, 'C', 499.999, 0.6790951606598599},
     {"potassium C at 500, second branch", SWKL, 'C', 500, 0.6789},
+    {"potassium C at 1000, above the 800 its message names", SWKL, 'C', 1000, 0.5582},
     {"potassium C at 1100", SWKL, 'C', 1100, 0.523344},
+    // 0.7103 + 2.65e-5 · 1200 − 1.786e-7 · 1200² = 0.7103 + 0.0318 − 0.257184
+    {"potassium C at the upper range end", SWKL, 'C', 1200, 0.484916},
     {"potassium L", SWKL, 'L', 600, 35.38304},
     {"potassium M", SWKL, 'M', 600, 152.6704},
     {"potassium N", SWKL, 'N', 600, 2.185536e-07},
     {"potassium P", SWKL, 'P', 600, 0.003285792},
     {"potassium R", SWKL, 'R', 600, 651.9534},
+    {"sodium C at the lower range end is a0", CWNA, 'C', 0, 1.401},
     {"sodium C", CWNA, 'C', 400, 1.2703936},
+    // 1.401 + 0.04483·8 − 0.08493·8² + 0.0289603·8³ − 0.00388468·8⁴ + 0.00018552·8⁵
+    {"sodium C at the upper range end", CWNA, 'C', 800, 1.31926368},
     {"sodium P is 1e4 x Prandtl", CWNA, 'P', 400, 52.246192},
     {"sodium R at 0 is a0", CWNA, 'R', 0, 949.57},
     {"sodium R", CWNA, 'R', 500, 829.4524},
@@ -71,8 +79,11 @@ const ValueCase kValues[] = {
     {"helium M", Helium, 'M', 500, 38.2185},
     {"helium N in 1e-5 m2/s", Helium, 'N', 350, 42.6235},
     {"helium P", Helium, 'P', 500, 0.65607875},
+    {"CO2 C at the lower range end", SWCO2, 'C', 0, 0.814},
     {"CO2 C", SWCO2, 'C', 350, 1.0868550125},
     {"CO2 C", SWCO2, 'C', 700, 1.2153401},
+    // (814 + 1.084 · 1000 − 0.00101 · 1000² + 4.007e-7 · 1000³) / 1000
+    {"CO2 C at the upper range end", SWCO2, 'C', 1000, 1.2887},
     {"CO2 R", SWCO2, 'R', 500, 0.6977331429256723},
     {"CO2 M", SWCO2, 'M', 500, 34.0955},
     {"CO2 L", SWCO2, 'L', 500, 0.05486},
@@ -94,18 +105,6 @@ TEST(CorrelationValues, LowerCaseLettersGiveTheUpperCaseValue) {
             const char lower = static_cast<char>(*p - 'A' + 'a');
             EXPECT_EQ(r.fn(lower, 500), r.fn(*p, 500));
         }
-    }
-}
-
-TEST(CorrelationValues, RangeEndsAreAccepted) {
-    const struct {
-        Correlation fn;
-        double t;
-    } ends[] = {{CWPB, 300}, {CWPB, 800}, {SWKL, 100}, {SWKL, 1200}, {SWKL, 1000},
-                {CWNA, 0},   {CWNA, 800}, {SWCO2, 0},  {SWCO2, 1000}};
-    for (const auto& e : ends) {
-        SCOPED_TRACE(e.t);
-        EXPECT_GT(e.fn('C', e.t), 0);
     }
 }
 
@@ -143,12 +142,7 @@ const StopCase kStops[] = {
 TEST(CorrelationRange, StopsWithTheRoutinesText) {
     for (const StopCase& c : kStops) {
         SCOPED_TRACE(c.message);
-        try {
-            c.fn(c.letter, c.t);
-            ADD_FAILURE() << "no stop";
-        } catch (const CalculationError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
+        EXPECT_ERROR(CalculationError, c.fn(c.letter, c.t), c.message);
     }
 }
 
@@ -161,16 +155,24 @@ TEST(CorrelationRange, HeliumTakesAnyTemperature) {
 
 // ---- letters not served -------------------------------------------------------
 
+// The message quotes the letter as given.
 TEST(CorrelationLetters, AnUnservedLetterIsACalculationError) {
     const struct {
         Correlation fn;
         PropertyCode letter;
-        double t;
-    } cases[] = {{CWPB, 'M', 500}, {CWPB, 'm', 500},  {CWNA, 'N', 400},
-                 {SWKL, 'X', 500}, {SWCO2, 'Z', 500}, {CWPB, '\0', 500}};
+        const char* message;
+    } cases[] = {
+        {CWPB, 'M', "CWPB: no correlation for property letter 'M'"},
+        {CWPB, 'm', "CWPB: no correlation for property letter 'm'"},
+        {CWNA, 'N', "CWNA: no correlation for property letter 'N'"},
+        {SWKL, 'X', "SWKL: no correlation for property letter 'X'"},
+        {SWCO2, 'Z', "SWCO2: no correlation for property letter 'Z'"},
+        // what() is a C string: it ends at the NUL letter.
+        {CWPB, '\0', "CWPB: no correlation for property letter '"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.letter);
-        EXPECT_THROW(c.fn(c.letter, c.t), CalculationError);
+        SCOPED_TRACE(c.message);
+        EXPECT_ERROR(CalculationError, c.fn(c.letter, 500), c.message);
     }
 }
 
@@ -205,12 +207,7 @@ TEST(CorrelationFaults, HeliumOverflowIsAnOverflowFault) {
         for (const char* p = c.letters; *p; ++p) {
             SCOPED_TRACE(std::string(1, *p) + " t=" + std::to_string(c.t));
             double value = 1;
-            try {
-                SWHE(*p, c.t, value);
-                ADD_FAILURE() << "no fault";
-            } catch (const ArithmeticFault& e) {
-                EXPECT_EQ(e.kind(), ArithmeticFaultKind::Overflow);
-            }
+            EXPECT_ERROR(ArithmeticFault, SWHE(*p, c.t, value), "Floating point overflow");
             EXPECT_EQ(value, 1);
         }
     }

@@ -1,48 +1,45 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
 #include "common/errors.h"
+#include "common/testing/test_support.h"
 #include "coolants/coolants.h"
 #include "coolants/tests/water_reference.h"
 
 namespace orvanta {
 namespace {
 
-constexpr double kUntouched = -12345;
+using test::kNotWritten;
+
+constexpr char kOverflow[] = "Floating point overflow";
 
 struct Ends {
-    double inlet = kUntouched;
-    double outlet = kUntouched;
+    double inlet = kNotWritten;
+    double outlet = kNotWritten;
 };
 
-Ends Section(char code, double Qsec, double Gsec, double TsecB, double TsecE, double pTN = 0) {
+Ends Section(CoolantCode code, double Qsec, double Gsec, double TsecB, double TsecE,
+             double pTN = 0) {
     Ends e;
     T_TN(code, Qsec, Gsec, TsecB, TsecE, pTN, e.inlet, e.outlet);
     return e;
-}
-
-std::string MessageOf(char code, double Qsec, double Gsec, double TsecB, double TsecE) {
-    try {
-        Section(code, Qsec, Gsec, TsecB, TsecE);
-    } catch (const CalculationError& e) {
-        return e.what();
-    }
-    return "no CalculationError";
 }
 
 // ---- heat-capacity group -------------------------------------------------------
 
 struct SectionCase {
     const char* what;
-    char code;
+    CoolantCode code;
     double Qsec, Gsec, TsecB, TsecE;
     double inlet, outlet;
 };
 
-// Expected ends evaluated from the iteration independently of this code.
+// Expected ends evaluated from the iteration independently of this code; the
+// coolant gives off the load over 0.98, 50000 / 0.98 = 51020.408 kW here.
 const SectionCase kSections[] = {
+    // cp(500) = 1.2737625: 500 − 51020.408 / 1273.7625 = 459.945; cp at the
+    // mean 479.97 is 1.2727354, 0.08 % off, so one pass settles it.
     {"sodium, one pass", 'N', 50000, 1000, 500, 0, 500, 459.94511679903803},
     {"sodium, inlet wanted", 'N', 50000, 1000, 0, 300, 339.751917113401, 300},
     // First pass: cp(700) gives 490.098 and misses by 2.4 %; the second takes
@@ -52,10 +49,13 @@ const SectionCase kSections[] = {
     {"potassium, two passes", 'K', 30000, 100, 600, 0, 600, 161.28297215929575},
     {"sodium-potassium", 'S', 30000, 100, 600, 0, 600, 290.19709247905945},
     {"sodium-potassium, inlet wanted", 'S', 30000, 100, 0, 300, 609.2844589422979, 300},
-    {"lead, cp at the known end", 'P', 10000, 500, 600, 0, 600,
-     600 - 10000 / 0.98 / (0.1473 * 500)},
-    {"lead-bismuth", 'B', 10000, 500, 0, 400, 400 + 10000 / 0.98 / (0.1465 * 500), 400},
-    {"helium", 'H', 10000, 50, 700, 0, 700, 700 - 10000 / 0.98 / (5.193 * 50)},
+    // The constant heat capacities, 10000 / 0.98 = 10204.082 kW:
+    // 600 − 10204.082 / (0.1473 · 500) = 600 − 138.548
+    {"lead, cp at the known end", 'P', 10000, 500, 600, 0, 600, 461.4517089931696},
+    // 400 + 10204.082 / (0.1465 · 500) = 400 + 139.305
+    {"lead-bismuth", 'B', 10000, 500, 0, 400, 539.3048687051612, 400},
+    // 700 − 10204.082 / (5.193 · 50) = 700 − 39.299
+    {"helium", 'H', 10000, 50, 700, 0, 700, 660.7006291829268},
     {"zero load: the known end on both sides", 'N', 0, 1000, 450, 0, 450, 450},
 };
 
@@ -83,40 +83,42 @@ TEST(SectionTemperature, AKnownEndMayShareTheOutputVariable) {
 }
 
 TEST(SectionTemperature, BothEndsKnownWritesNothing) {
-    for (const char code : {'N', 'W', 'P'}) {
+    for (const CoolantCode code : {'N', 'W', 'P'}) {
         const Ends e = Section(code, 50000, 1000, 500, 400, 15);
-        EXPECT_EQ(e.inlet, kUntouched) << code;
-        EXPECT_EQ(e.outlet, kUntouched) << code;
+        EXPECT_EQ(e.inlet, kNotWritten) << code;
+        EXPECT_EQ(e.outlet, kNotWritten) << code;
     }
 }
 
 TEST(SectionTemperature, UnknownCodeWritesNothing) {
-    for (const char code : {'X', 'n'}) {
-        EXPECT_EQ(Section(code, 50000, 1000, 500, 0).outlet, kUntouched);
-        EXPECT_EQ(Section(code, 50000, 1000, 0, 500).inlet, kUntouched);
+    for (const CoolantCode code : {'X', 'n'}) {
+        EXPECT_EQ(Section(code, 50000, 1000, 500, 0).outlet, kNotWritten);
+        EXPECT_EQ(Section(code, 50000, 1000, 0, 500).inlet, kNotWritten);
     }
 }
 
 TEST(SectionTemperature, KnownEndOutOfRangeStopsBeforeAnyOutput) {
-    double inlet = kUntouched;
-    double outlet = kUntouched;
-    EXPECT_THROW(T_TN('P', 10000, 500, 250, 0, 0, inlet, outlet), CalculationError);
-    EXPECT_EQ(inlet, kUntouched);
-    EXPECT_EQ(outlet, kUntouched);
+    double inlet = kNotWritten;
+    double outlet = kNotWritten;
+    EXPECT_ERROR(
+        CalculationError, T_TN('P', 10000, 500, 250, 0, 0, inlet, outlet),
+        " Авост в CWPB. Аргумент вне диапазона допус-тимых (300-800 гр.Ц.) значений ,t= 250.000");
+    EXPECT_EQ(inlet, kNotWritten);
+    EXPECT_EQ(outlet, kNotWritten);
 }
 
 TEST(SectionTemperature, AMeanOutOfRangeStopsWithTheCorrelationsText) {
     // A 100 K drop from 310 °C puts the mean of lead at 260 °C.
-    EXPECT_EQ(MessageOf('P', 0.98 * 0.1473 * 100 * 10, 10, 310, 0),
-              " Авост в CWPB. Аргумент вне диапазона допус-тимых (300-800 гр.Ц.) значений ,t= "
-              "260.000");
+    EXPECT_ERROR(
+        CalculationError, Section('P', 0.98 * 0.1473 * 100 * 10, 10, 310, 0),
+        " Авост в CWPB. Аргумент вне диапазона допус-тимых (300-800 гр.Ц.) значений ,t= 260.000");
 }
 
 // ---- sections that cannot be balanced ------------------------------------------
 
 struct RefusalCase {
     const char* what;
-    char code;
+    CoolantCode code;
     double Gsec, TsecB, TsecE;
     const char* message;
 };
@@ -134,16 +136,12 @@ const RefusalCase kRefusals[] = {
 TEST(SectionTemperatureRefusal, IsACalculationErrorNamingTheCause) {
     for (const RefusalCase& c : kRefusals) {
         SCOPED_TRACE(c.what);
-        double inlet = kUntouched;
-        double outlet = kUntouched;
-        try {
-            T_TN(c.code, 50000, c.Gsec, c.TsecB, c.TsecE, 15, inlet, outlet);
-            ADD_FAILURE() << "no error";
-        } catch (const CalculationError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
-        EXPECT_EQ(inlet, kUntouched);
-        EXPECT_EQ(outlet, kUntouched);
+        double inlet = kNotWritten;
+        double outlet = kNotWritten;
+        EXPECT_ERROR(CalculationError,
+                     T_TN(c.code, 50000, c.Gsec, c.TsecB, c.TsecE, 15, inlet, outlet), c.message);
+        EXPECT_EQ(inlet, kNotWritten);
+        EXPECT_EQ(outlet, kNotWritten);
     }
 }
 
@@ -153,33 +151,41 @@ TEST(SectionTemperatureRefusal, AnIterationThatNeverSettlesHitsThePassLimit) {
     for (const bool inletWanted : {false, true}) {
         SCOPED_TRACE(inletWanted);
         const double sign = inletWanted ? -1 : 1;
-        EXPECT_EQ(
-            MessageOf('S', sign * 980000, 1, inletWanted ? 0 : -1000, inletWanted ? -1000 : 0),
+        EXPECT_ERROR(
+            CalculationError,
+            Section('S', sign * 980000, 1, inletWanted ? 0 : -1000, inletWanted ? -1000 : 0),
             "T_TN: the coolant heat capacity does not converge in 1000 passes");
     }
 }
 
 TEST(SectionTemperatureRefusal, OverflowIsAnArithmeticFault) {
-    double inlet = kUntouched;
-    double outlet = kUntouched;
-    EXPECT_THROW(T_TN('B', 1e300, 1e-300, 500, 0, 0, inlet, outlet), ArithmeticFault);
-    EXPECT_THROW(T_TN('H', 1e300, 1e-300, 0, 500, 0, inlet, outlet), ArithmeticFault);
+    EXPECT_ERROR(ArithmeticFault, Section('B', 1e300, 1e-300, 500, 0), kOverflow);
+    EXPECT_ERROR(ArithmeticFault, Section('H', 1e300, 1e-300, 0, 500), kOverflow);
 }
 
 // ---- water, by enthalpies at the coolant pressure ------------------------------
 
-TEST(SectionTemperatureWater, OutletFromTheEnthalpyDrop) {
-    const double Qsec = (test::kHotH - test::kBackwardH) * 0.98 * 10;
-    const Ends e = Section('W', Qsec, 10, test::kHotT, 0, test::kPressure);
-    EXPECT_EQ(e.inlet, test::kHotT);
-    EXPECT_NEAR(e.outlet, test::kBackwardT, 1e-5);
-}
-
-TEST(SectionTemperatureWater, InletFromTheEnthalpyRise) {
-    const double Qsec = (test::kBackwardH - test::kColdH) * 0.98 * 10;
-    const Ends e = Section('W', Qsec, 10, 0, test::kColdT, test::kPressure);
-    EXPECT_NEAR(e.inlet, test::kBackwardT, 1e-5);
-    EXPECT_EQ(e.outlet, test::kColdT);
+// The load is the one that takes 10 kg/s from a verification state to the
+// backward one at 3 MPa, 500 kJ/kg.
+TEST(SectionTemperatureWater, TheWantedEndFromTheEnthalpyChange) {
+    const struct {
+        const char* what;
+        double Qsec, TsecB, TsecE;
+        double inlet, outlet;
+    } cases[] = {
+        {"outlet from the drop", (test::kHotH - test::kBackwardH) * 0.98 * 10, test::kHotT, 0,
+         test::kHotT, test::kBackwardT},
+        {"inlet from the rise", (test::kBackwardH - test::kColdH) * 0.98 * 10, 0, test::kColdT,
+         test::kBackwardT, test::kColdT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ends e = Section('W', c.Qsec, 10, c.TsecB, c.TsecE, test::kPressure);
+        EXPECT_NEAR(e.inlet, c.inlet, 1e-5);
+        EXPECT_NEAR(e.outlet, c.outlet, 1e-5);
+        // The known end is copied as given.
+        EXPECT_EQ(c.TsecB != 0 ? e.inlet : e.outlet, c.TsecB != 0 ? c.TsecB : c.TsecE);
+    }
 }
 
 }  // namespace
