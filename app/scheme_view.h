@@ -4,16 +4,16 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
-#include <stdexcept>
+
+#include "common/errors.h"
 
 namespace orvanta {
 
 // A picture file that cannot be opened or decoded; the message is the one the
 // error box shows.
-class PictureLoadError : public std::runtime_error {
+class PictureLoadError : public Error {
 public:
-    explicit PictureLoadError(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    explicit PictureLoadError(const QString& message) : Error(message.toStdString()) {}
 };
 
 // Reads a JPEG file. A file that cannot be opened fails with

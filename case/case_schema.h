@@ -149,7 +149,7 @@ inline constexpr std::array<InputField, kCaseInputCount> kInputFields = {{
      &SgCase::XppB, nullptr, InputNeeds::Reheater},
     {"Ppp", "MPa", "Pпп, МПа = ", "reheater pressure", &SgCase::Ppp, nullptr,
      InputNeeds::Reheater},
-    {"Apr", "%", "Aпр, % = ", "blowdown, % of D (natural circulation)", &SgCase::Apr, nullptr,
+    {"Apr", "%", "Aпр, % = ", "blowdown, a share of D (natural circulation)", &SgCase::Apr, nullptr,
      InputNeeds::NaturalCirculation},
     {"Kz", "", "Kц = ", "circulation ratio, an integer (natural circulation)", nullptr,
      &SgCase::Kz, InputNeeds::NaturalCirculation},

@@ -33,17 +33,37 @@ std::optional<Failure> Calculate(const SgCase& start, SgCase& sg) {
 
 namespace {
 
-std::string Padded(const std::string& name) {
-    return "  " + name + std::string(name.size() < 22 ? 22 - name.size() : 1, ' ');
+constexpr std::size_t kKeyColumns = 24, kHelpColumns = 100;
+
+// "  NAME  text", the text wrapped at blanks to the help's width.
+std::string KeyLine(const std::string& name, const std::string& text) {
+    std::string out = "  " + name + std::string(kKeyColumns - 2 - name.size(), ' ');
+    std::size_t column = kKeyColumns, start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (column > kKeyColumns && column + 1 + word.size() > kHelpColumns) {
+            out += "\n" + std::string(kKeyColumns, ' ');
+            column = kKeyColumns;
+        } else if (column > kKeyColumns) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();  // bytes: close enough for the help's Cyrillic
+        start = end + 1;
+    }
+    return out + "\n";
 }
 
 std::string CaseKeysHelp() {
     std::string text = "Case keys (a file's JSON keys and --set FIELD names):\n";
-    for (const OptionField& field : kOptionFields) text += Padded(field.name) + field.meaning + "\n";
+    for (const OptionField& field : kOptionFields) text += KeyLine(field.name, field.meaning);
     for (const InputField& field : kInputFields) {
-        text += Padded(field.name) + field.meaning;
-        if (*field.unit != '\0') text += std::string(", ") + field.unit;
-        text += std::string(" (\"") + field.caption + "\")\n";
+        std::string meaning = field.meaning;
+        if (*field.unit != '\0') meaning += std::string(", ") + field.unit;
+        text += KeyLine(field.name, meaning + " (window: \"" + field.caption + "\")");
     }
     text += "A missing key takes the window's start value. Numbers: blanks, a sign, digits with a\n"
             "decimal comma or point, an exponent (1,5e3); Kz and the integer options also take\n"

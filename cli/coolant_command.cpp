@@ -28,14 +28,31 @@ double Helium(PropertyCode letter, double t) {
 
 struct Correlation {
     CoolantCode code;
+    const char* coolant;
     double (*value)(PropertyCode, double);
     const char* letters;  // the property letters it has a formula for
+    const char* units;    // of each letter, in the order C L M N P R
 };
 
 const Correlation kCorrelations[] = {
-    {'N', CWNA, "CLMPR"},    {'K', SWKL, "CLMNPR"},  {'P', CWPB, "CLNPR"},
-    {'H', Helium, "CLMNPR"}, {'C', SWCO2, "CLMNPR"},
+    {'N', "sodium", CWNA, "CLMPR",
+     "kJ/(kg·K), W/(m·K), 1e-6 Pa·s, -, Prandtl number × 1e4, kg/m³"},
+    {'K', "potassium", SWKL, "CLMNPR",
+     "kJ/(kg·K), W/(m·K), 1e-6 Pa·s, m²/s, Prandtl number, kg/m³"},
+    {'P', "lead", CWPB, "CLNPR", "kJ/(kg·K), W/(m·K), -, m²/s, Prandtl number, kg/m³"},
+    {'H', "helium", Helium, "CLMNPR",
+     "kJ/(kg·K), W/(m·K), 1e-6 Pa·s, 1e-5 m²/s, Prandtl number, kg/m³ (low pressure)"},
+    {'C', "carbon dioxide", SWCO2, "CLMNPR",
+     "kJ/(kg·K), W/(m·K), 1e-6 Pa·s, m²/s, Prandtl number, kg/m³ (low pressure)"},
 };
+
+// The unit of every letter of every correlation, for the help.
+std::string UnitsHelp() {
+    std::string text = "Units of C, L, M, N, P, R by coolant (- no formula):\n";
+    for (const Correlation& c : kCorrelations)
+        text += std::string("  ") + c.code + " " + c.coolant + ": " + c.units + "\n";
+    return text;
+}
 
 constexpr const char* kHeatCapacityCodes = "NKPHCBS";
 
@@ -108,6 +125,7 @@ void AddProperty(CLI::App& coolant, int& exitCode) {
     sub->add_option("numbers", args->numbers, "T, or - to read one T from each input line")
         ->required()
         ->allow_extra_args();
+    sub->footer(UnitsHelp());
     sub->callback([args, &exitCode] {
         const std::string usage =
             "orvanta-calc coolant prop CODE LETTER T  |  orvanta-calc coolant prop CODE LETTER -";

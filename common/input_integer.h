@@ -1,4 +1,5 @@
-// The text of an input field read as a signed 32-bit integer.
+// The one grammar of integers (Kz, the integer options): the window's field
+// and every reader of the calculator.
 #pragma once
 
 #include <cstdint>

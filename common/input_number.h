@@ -1,4 +1,5 @@
-// The text of an input field read as a real number.
+// The one grammar of real numbers: the window's input fields, the case
+// settings and every number the calculator reads.
 #pragma once
 
 #include <string_view>

@@ -255,8 +255,9 @@ private slots:
         Button(w, "RB_E_PP")->click();
         Button(w, "RBut_E")->click();
         ClickCalk(w);
-        QCOMPARE(errors.texts.size(), 1);
-        QVERIFY(!errors.texts.front().isEmpty());
+        QCOMPARE(errors.texts, QStringList{QString::fromUtf8(
+                                   "CALC_SG: the natural-circulation evaporator (ЕЦ) has no "
+                                   "scheme with a reheater (\"E + Ev + PS + SS\")")});
         QCOMPARE(ResultTexts(w), QStringList(kResultControls.size(), QString()));
     }
 

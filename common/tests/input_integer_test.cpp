@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/errors.h"
+#include "common/testing/test_support.h"
 
 namespace orvanta {
 namespace {
@@ -40,12 +41,8 @@ const char* const kInvalid[] = {
 TEST(ParseInputInteger, RefusesWhatIsNotA32BitInteger) {
     for (const char* text : kInvalid) {
         SCOPED_TRACE(text);
-        try {
-            ParseInputInteger(text);
-            ADD_FAILURE() << "converted";
-        } catch (const InputConversionError& e) {
-            EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
-        }
+        EXPECT_ERROR(InputConversionError, ParseInputInteger(text),
+                     "'" + std::string(text) + "' is not a valid integer value");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/errors.h"
+#include "common/testing/test_support.h"
 
 namespace orvanta {
 namespace {
@@ -65,12 +66,7 @@ const Invalid kInvalid[] = {
 TEST(ParseInputNumber, RefusesWhatIsNotANumber) {
     for (const Invalid& c : kInvalid) {
         SCOPED_TRACE(std::string(c.text) + " with separator " + c.separator);
-        try {
-            ParseInputNumber(c.text, c.separator);
-            ADD_FAILURE() << "converted";
-        } catch (const InputConversionError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_ERROR(InputConversionError, ParseInputNumber(c.text, c.separator), c.message);
     }
 }
 
