@@ -4,13 +4,24 @@
 JOBS ?= 2
 GENERATOR := -G Ninja
 
-.PHONY: deps test run bench calc clean
+.PHONY: deps test run bench calc clean format format-check
 
 deps:
 	@bash scripts/install-deps
 
-# Every test, in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
-test: deps
+# Every C++ source and header of the repository, in the house format.
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+format: deps
+	@clang-format -i $(SOURCES)
+
+# Fails on a file that `make format` would change.
+format-check: deps
+	@clang-format --dry-run -Werror $(SOURCES) && echo "format-check: every source is in the house format"
+
+# Every test, in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
+# after the format check.
+test: deps format-check
 	cmake -S . -B build/test $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_SANITIZE=ON -DORVANTA_BENCHMARKS=OFF -DBUILD_TESTING=ON
 	cmake --build build/test -j $(JOBS)
 	ctest --test-dir build/test --output-on-failure -j $(JOBS)

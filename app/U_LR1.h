@@ -15,14 +15,14 @@
 #include <array>
 #include <functional>
 
-#include "case/case_schema.h"
-#include "case/sg_case.h"
 #include "app/design_scale.h"
 #include "app/error_report.h"
 #include "app/labeled_edit.h"
 #include "app/radio_group.h"
 #include "app/scheme_view.h"
 #include "app/window_fields.h"
+#include "case/case_schema.h"
+#include "case/sg_case.h"
 
 namespace orvanta {
 
@@ -78,7 +78,7 @@ private:
     QGroupBox* GB_IS = nullptr;
     QRadioButton* RBut_E = nullptr;
     QRadioButton* RBut_P = nullptr;
-    std::array<LabeledEdit*, kCaseInputCount> inputs_{};  // in reading order
+    std::array<LabeledEdit*, kCaseInputCount> inputs_{};          // in reading order
     std::array<LabeledEdit*, kResultControls.size()> results_{};  // in writing order
 };
 

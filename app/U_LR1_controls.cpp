@@ -113,7 +113,8 @@ void Tfm_LR1::createControls() {
     RB_E_PE = new QRadioButton("E + Ev + PS", GB1_STR);
     RB_E_PP = new QRadioButton("E + Ev + PS + SS", GB1_STR);
 
-    RG_WklPP = new RadioGroup(QString::fromUtf8("Включение ПП "), Captions(kReheaterChoices), Panel2);
+    RG_WklPP =
+        new RadioGroup(QString::fromUtf8("Включение ПП "), Captions(kReheaterChoices), Panel2);
     RG_WklPP->setObjectName("RG_WklPP");
     RG_WklPP->setGeometry(d.rect(325, 391, 287, 202));
 
@@ -132,8 +133,11 @@ void Tfm_LR1::createControls() {
                          static_cast<QGroupBox*>(RG_WklPE), GB_IS})
         g->setFont(d.font(kCaptionFont, true));
     const std::tuple<QRadioButton*, const char*, int, int> buttons[] = {
-        {RB_E_I, "RB_E_I", 10, 30},  {RB_E_PE, "RB_E_PE", 10, 52}, {RB_E_PP, "RB_E_PP", 10, 76},
-        {RBut_E, "RBut_E", 16, 32},  {RBut_P, "RBut_P", 16, 56}};
+        {RB_E_I, "RB_E_I", 10, 30},
+        {RB_E_PE, "RB_E_PE", 10, 52},
+        {RB_E_PP, "RB_E_PP", 10, 76},
+        {RBut_E, "RBut_E", 16, 32},
+        {RBut_P, "RBut_P", 16, 56}};
     for (const auto& [button, name, left, top] : buttons) {
         button->setObjectName(name);
         button->adjustSize();
@@ -147,7 +151,8 @@ void Tfm_LR1::createControls() {
     Button2 = new QPushButton("Calk", Panel1);
     Button2->setObjectName("Button2");
     Button2->setGeometry(d.rect(15, 15, 123, 43));
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", Panel1);
+    BitBtn1 =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", Panel1);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(d.rect(1378, 15, 123, 43));
     for (QPushButton* b : {Button2, BitBtn1}) b->setFont(d.font(kButtonFont, true));

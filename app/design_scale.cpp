@@ -11,7 +11,9 @@ DesignScale DesignScale::ForScreen() {
     return DesignScale(screen ? screen->logicalDotsPerInch() / 120.0 : 0.8);
 }
 
-int DesignScale::px(double design) const { return qRound(design * factor_); }
+int DesignScale::px(double design) const {
+    return qRound(design * factor_);
+}
 
 QRect DesignScale::rect(int left, int top, int width, int height) const {
     return QRect(px(left), px(top), px(width), px(height));

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "case/calculate_command.h"
 #include "app/labeled_edit.h"
+#include "case/calculate_command.h"
 
 namespace orvanta {
 

@@ -13,7 +13,8 @@ QImage LoadJpeg(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         throw PictureLoadError(
             QStringLiteral("Cannot open file \"%1\". %2")
-                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString()));
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                     file.errorString()));
     QImageReader reader(&file, "jpeg");
     reader.setAutoDetectImageFormat(false);  // a PNG named .jpg is not a JPEG
     QImage image = reader.read();
@@ -21,7 +22,8 @@ QImage LoadJpeg(const QString& path) {
     return image;
 }
 
-SchemeView::SchemeView(double designScale, QWidget* parent) : QWidget(parent), scale_(designScale) {}
+SchemeView::SchemeView(double designScale, QWidget* parent)
+    : QWidget(parent), scale_(designScale) {}
 
 void SchemeView::setImage(const QImage& image) {
     image_ = image;

@@ -1,5 +1,4 @@
 #include "balance/balance.h"
-
 #include "common/errors.h"
 #include "coolants/coolants.h"
 

@@ -37,8 +37,8 @@ void T_NAP(char Flow, double T1in, double t2in, double T1out, double t2out, doub
 void NAPOR(char EvaporatorKind, char FlowEk, char FlowIs, char FlowPe, char FlowPp,
            std::int32_t SectionSet, double pRT, double Tpw, double Tpar, double XppB, double Ppp,
            double TppB, double TppE, double Tz, double TtnPPb, double TtnPPe, double TtnPeB,
-           double TtnPeE, double TtnIsB, double TtnIsE, double TtnEkB, double TtnEkE,
-           double& dtEk, double& dtIs, double& dtPe, double& dtPp, double& dtminIs) {
+           double TtnPeE, double TtnIsB, double TtnIsE, double TtnEkB, double TtnEkE, double& dtEk,
+           double& dtIs, double& dtPe, double& dtPp, double& dtminIs) {
     const double Ts = TS_P(pRT);
     // With natural circulation the economizer takes the circulation water.
     const double waterIn = EvaporatorKind == kNaturalCirculation ? Tz : Tpw;

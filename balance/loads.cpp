@@ -12,7 +12,9 @@ constexpr char kBadReheaterInlet[] = " НЕВЕРНО ЗАДАНЫ xPPb или t
 constexpr char kBadReheaterOutlet[] = " НЕВЕРНО ЗАДАНА tPPe";
 
 // Flow times enthalpy rise; the only way a load can leave the finite range.
-double Load(double flow, double hOut, double hIn) { return CheckFinite(flow * (hOut - hIn)); }
+double Load(double flow, double hOut, double hIn) {
+    return CheckFinite(flow * (hOut - hIn));
+}
 
 // Reheated steam at the reheater inlet: wet (XppB < 1), dry saturated
 // (XppB = 1) or superheated at TppB (XppB > 1; the excess over 1 means nothing).
@@ -37,9 +39,9 @@ double ReheaterOutletEnthalpy(double Ppp, double TppE) {
 
 }  // namespace
 
-void Q_PRT(char ReheaterFlag, char SuperheaterFlag, double D, double pRT, double Tpw,
-           double Tpar, double Dpp, double XppB, double Ppp, double TppB, double TppE,
-           double& Qpg, double& Qek, double& Qis, double& Qpe, double& Qpp) {
+void Q_PRT(char ReheaterFlag, char SuperheaterFlag, double D, double pRT, double Tpw, double Tpar,
+           double Dpp, double XppB, double Ppp, double TppB, double TppE, double& Qpg, double& Qek,
+           double& Qis, double& Qpe, double& Qpp) {
     // The enthalpies in this order fix which water stop the user sees first.
     const double hpw = H_PT(pRT, Tpw);
     const double hWater = HSW_P(pRT);

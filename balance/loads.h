@@ -14,9 +14,9 @@ namespace orvanta {
 // Raises CalculationError " НЕВЕРНО ЗАДАНЫ xPPb или tPPb" for a superheated
 // inlet (XppB > 1) below saturation, then " НЕВЕРНО ЗАДАНА tPPe" for an outlet
 // below saturation.
-void Q_PRT(char ReheaterFlag, char SuperheaterFlag, double D, double pRT, double Tpw,
-           double Tpar, double Dpp, double XppB, double Ppp, double TppB, double TppE,
-           double& Qpg, double& Qek, double& Qis, double& Qpe, double& Qpp);
+void Q_PRT(char ReheaterFlag, char SuperheaterFlag, double D, double pRT, double Tpw, double Tpar,
+           double Dpp, double XppB, double Ppp, double TppB, double TppE, double& Qpg, double& Qek,
+           double& Qis, double& Qpe, double& Qpp);
 
 // Natural-circulation evaporator with blowdown Apr (% of D) and circulation
 // ratio Kz. Writes Tz, the circulation water temperature in °C (one part of

@@ -171,8 +171,7 @@ void TTN_EC(CoolantCode coolant, std::int32_t SectionSet, std::int32_t Superheat
     } else if (SectionSet == kSetWithSuperheater && SuperheaterPlacement == kSuperheaterSeries) {
         SuperheaterEvaporatorEconomizer(c, Qek, Qis, Qpe, Gtn, pTN, TtnB, TtnPeB, TtnPeE, TtnIsB,
                                         TtnIsE, TtnEkB, TtnEkE);
-    } else if (SectionSet == kSetWithSuperheater &&
-               SuperheaterPlacement == kSuperheaterParallel) {
+    } else if (SectionSet == kSetWithSuperheater && SuperheaterPlacement == kSuperheaterParallel) {
         // The superheater beside the evaporator and economizer in series; only
         // the economizer, on the cold side, gets a step.
         Gpe = BranchFlow(Gtn, Qpe, Qpe + Qek + Qis);

@@ -16,14 +16,14 @@ struct Case {
 };
 
 void BM_CALC_SG(benchmark::State& state, Case c) {
-    double Gtn = 0, Gek = 0, Gis = 0, Gpe = 0, Gpp = 0, Qpg = 0, Qek = 0, Qis = 0, Qpe = 0,
-           Qpp = 0, TtnIsE = 0, TtnPeE = 0, TtnPPe = 0, dtEk = 0, dtIs = 0, dtPe = 0, dtPp = 0,
-           dtminIs = 0, Tz = 0;
+    double Gtn = 0, Gek = 0, Gis = 0, Gpe = 0, Gpp = 0, Qpg = 0, Qek = 0, Qis = 0, Qpe = 0, Qpp = 0,
+           TtnIsE = 0, TtnPeE = 0, TtnPPe = 0, dtEk = 0, dtIs = 0, dtPe = 0, dtPp = 0, dtminIs = 0,
+           Tz = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(c.pRT);
         CALC_SG(c.coolant, c.kind, c.superheater, c.reheater, 'P', 'P', 'P', 'P', c.set, 11, 1,
-                c.Kz, c.D, 80, c.Apr, c.pRT, c.Tpw, c.Tpar, c.pTN, c.TtnB, c.TtnE, 0.4, 2, 260,
-                490, Gtn, Gek, Gis, Gpe, Gpp, Qpg, Qek, Qis, Qpe, Qpp, TtnIsE, TtnPeE, TtnPPe, dtEk,
+                c.Kz, c.D, 80, c.Apr, c.pRT, c.Tpw, c.Tpar, c.pTN, c.TtnB, c.TtnE, 0.4, 2, 260, 490,
+                Gtn, Gek, Gis, Gpe, Gpp, Qpg, Qek, Qis, Qpe, Qpp, TtnIsE, TtnPeE, TtnPPe, dtEk,
                 dtIs, dtPe, dtPp, dtminIs, Tz);
         benchmark::DoNotOptimize(dtminIs);
     }

@@ -14,7 +14,8 @@ void ReadCaseInputs(SgCase& c, CaseInputSource& in) {
         } else {
             c.*field.integer = in.ReadInteger(input);
         }
-        if (input == CaseInput::pRT) c.Ts = TS_P(c.pRT);  // fails before the coolant fields are read
+        if (input == CaseInput::pRT)
+            c.Ts = TS_P(c.pRT);  // fails before the coolant fields are read
     }
 }
 

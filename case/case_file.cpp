@@ -31,7 +31,8 @@ std::string AllowedValues(const OptionField& field) {
 
 void AssignLetter(const OptionField& field, std::string_view text, CaseSettings& settings) {
     if (text.size() != 1 || field.letters.find(text[0]) == std::string_view::npos)
-        Refuse(field.name, Quoted(text) + " is not one of the letters " + std::string(field.letters));
+        Refuse(field.name,
+               Quoted(text) + " is not one of the letters " + std::string(field.letters));
     const char letter = text[0];
     if (field.letter == &SgCase::SuperheaterFlag) {
         settings.SuperheaterFlag = letter;
@@ -81,8 +82,7 @@ void AssignOptionJson(const OptionField& field, const nlohmann::json& value,
     }
 }
 
-void AssignInputJson(const InputField& field, const nlohmann::json& value,
-                     CaseSettings& settings) {
+void AssignInputJson(const InputField& field, const nlohmann::json& value, CaseSettings& settings) {
     if (field.integer != nullptr) {
         AssignKz(field, JsonInteger(field.name, value, "a signed 32-bit integer"), settings);
     } else {
@@ -183,8 +183,8 @@ SgCase FinishCase(const CaseSettings& settings) {
     c.ReheaterFlag = flags.ReheaterFlag;
     const std::string set = std::to_string(c.SectionSet);
     if (settings.SuperheaterFlag && *settings.SuperheaterFlag != c.SuperheaterFlag)
-        Refuse("SuperheaterFlag",
-               Quoted(std::string(1, *settings.SuperheaterFlag)) + " contradicts SectionSet " + set);
+        Refuse("SuperheaterFlag", Quoted(std::string(1, *settings.SuperheaterFlag)) +
+                                      " contradicts SectionSet " + set);
     if (settings.ReheaterFlag && *settings.ReheaterFlag != c.ReheaterFlag)
         Refuse("ReheaterFlag",
                Quoted(std::string(1, *settings.ReheaterFlag)) + " contradicts SectionSet " + set);

@@ -23,8 +23,14 @@ const Field* Find(const std::array<Field, N>& fields, std::string_view name) {
 
 }  // namespace
 
-const OptionField* FindOptionField(std::string_view name) { return Find(kOptionFields, name); }
-const InputField* FindInputField(std::string_view name) { return Find(kInputFields, name); }
-const ResultField* FindResultField(std::string_view name) { return Find(kResultFields, name); }
+const OptionField* FindOptionField(std::string_view name) {
+    return Find(kOptionFields, name);
+}
+const InputField* FindInputField(std::string_view name) {
+    return Find(kInputFields, name);
+}
+const ResultField* FindResultField(std::string_view name) {
+    return Find(kResultFields, name);
+}
 
 }  // namespace orvanta

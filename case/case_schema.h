@@ -32,12 +32,12 @@ inline constexpr int kCaseOptionCount = 7;
 
 struct OptionField {
     const char* name;
-    char SgCase::*letter;           // a one-letter option, or
-    std::int32_t SgCase::*integer;  // an integer one
-    std::string_view letters;       // the letters it takes
+    char SgCase::*letter;                  // a one-letter option, or
+    std::int32_t SgCase::*integer;         // an integer one
+    std::string_view letters;              // the letters it takes
     std::span<const std::int32_t> values;  // the integers it takes
-    const char* meaning;            // what each value means, for the help
-    bool impliedBySectionSet;       // the window sets it from SectionSet
+    const char* meaning;                   // what each value means, for the help
+    bool impliedBySectionSet;              // the window sets it from SectionSet
 };
 
 namespace schema_detail {
@@ -68,26 +68,32 @@ constexpr OptionField Integer(const char* name, std::int32_t SgCase::*field,
 }  // namespace schema_detail
 
 inline constexpr std::array<OptionField, kCaseOptionCount> kOptionFields = {{
-    schema_detail::Letter("CoolantCode", &SgCase::CoolantCode,
-           std::string_view(schema_detail::kCoolantLetters.data(), schema_detail::kCoolantLetters.size()),
-           "primary coolant: W water, N sodium, K potassium, P lead, H helium, C carbon dioxide, "
-           "B lead-bismuth (44.5 % Pb + 55.5 % Bi), S sodium-potassium (44 % Na + 56 % K)"),
+    schema_detail::Letter(
+        "CoolantCode", &SgCase::CoolantCode,
+        std::string_view(schema_detail::kCoolantLetters.data(),
+                         schema_detail::kCoolantLetters.size()),
+        "primary coolant: W water, N sodium, K potassium, P lead, H helium, C carbon dioxide, "
+        "B lead-bismuth (44.5 % Pb + 55.5 % Bi), S sodium-potassium (44 % Na + 56 % K)"),
     schema_detail::Letter("EvaporatorKind", &SgCase::EvaporatorKind, "EP",
-           "evaporator: E natural circulation, P once-through"),
-    schema_detail::Integer("SectionSet", &SgCase::SectionSet, schema_detail::kSectionSets,
-            "heating sections: 1 \"E + Ev\", 2 \"E + Ev + PS\", 4 \"E + Ev + PS + SS\" "
-            "(economizer, evaporator, superheater, reheater)"),
-    schema_detail::Integer("ReheaterPlacement", &SgCase::ReheaterPlacement, schema_detail::kReheaterPlacements,
-            "the reheater's place in the coolant path (once-through, set 4): "
-            "11 (ПП II ПЕ) -> И -> Э, 12 ПЕ -> (ПП II И) -> Э, 13 ПЕ -> И -> (ПП II Э), "
-            "14 ПЕ -> (ПП II Э+И), 15 ПП -> ПЕ -> И -> Э, 16 ПЕ -> ПП -> И -> Э"),
-    schema_detail::Integer("SuperheaterPlacement", &SgCase::SuperheaterPlacement, schema_detail::kSuperheaterPlacements,
-            "the superheater's place (natural circulation, set 2): 1 in series ПЕ -> И -> Э, "
-            "11 in parallel ПЕ II ( И + Э)"),
+                          "evaporator: E natural circulation, P once-through"),
+    schema_detail::Integer(
+        "SectionSet", &SgCase::SectionSet, schema_detail::kSectionSets,
+        "heating sections: 1 \"E + Ev\", 2 \"E + Ev + PS\", 4 \"E + Ev + PS + SS\" "
+        "(economizer, evaporator, superheater, reheater)"),
+    schema_detail::Integer(
+        "ReheaterPlacement", &SgCase::ReheaterPlacement, schema_detail::kReheaterPlacements,
+        "the reheater's place in the coolant path (once-through, set 4): "
+        "11 (ПП II ПЕ) -> И -> Э, 12 ПЕ -> (ПП II И) -> Э, 13 ПЕ -> И -> (ПП II Э), "
+        "14 ПЕ -> (ПП II Э+И), 15 ПП -> ПЕ -> И -> Э, 16 ПЕ -> ПП -> И -> Э"),
+    schema_detail::Integer(
+        "SuperheaterPlacement", &SgCase::SuperheaterPlacement,
+        schema_detail::kSuperheaterPlacements,
+        "the superheater's place (natural circulation, set 2): 1 in series ПЕ -> И -> Э, "
+        "11 in parallel ПЕ II ( И + Э)"),
     schema_detail::Letter("SuperheaterFlag", &SgCase::SuperheaterFlag, "YN",
-           "superheater present, Y or N; follows SectionSet", true),
+                          "superheater present, Y or N; follows SectionSet", true),
     schema_detail::Letter("ReheaterFlag", &SgCase::ReheaterFlag, "YN",
-           "reheater present, Y or N; follows SectionSet", true),
+                          "reheater present, Y or N; follows SectionSet", true),
 }};
 static_assert(static_cast<int>(CaseOption::ReheaterFlag) + 1 == kCaseOptionCount);
 
@@ -117,8 +123,8 @@ enum class InputNeeds { Always, WaterCoolant, Superheater, Reheater, NaturalCirc
 
 struct InputField {
     const char* name;
-    const char* unit;               // "" for a plain number
-    const char* caption;            // the window's caption
+    const char* unit;     // "" for a plain number
+    const char* caption;  // the window's caption
     const char* meaning;
     double SgCase::*real;           // D … Apr, or
     std::int32_t SgCase::*integer;  // Kz
@@ -134,8 +140,7 @@ inline constexpr std::array<InputField, kCaseInputCount> kInputFields = {{
      InputNeeds::Always},
     {"TtnE", "°C", "T''1, С = ", "coolant outlet temperature", &SgCase::TtnE, nullptr,
      InputNeeds::Always},
-    {"Tpw", "°C", "Tпв, С = ", "feedwater temperature", &SgCase::Tpw, nullptr,
-     InputNeeds::Always},
+    {"Tpw", "°C", "Tпв, С = ", "feedwater temperature", &SgCase::Tpw, nullptr, InputNeeds::Always},
     {"Tpar", "°C", "Tп, С = ", "live-steam temperature", &SgCase::Tpar, nullptr,
      InputNeeds::Superheater},
     {"Dpp", "kg/s", "Dпп, кг/с = ", "reheated steam flow", &SgCase::Dpp, nullptr,
@@ -147,12 +152,11 @@ inline constexpr std::array<InputField, kCaseInputCount> kInputFields = {{
     {"XppB", "", "Xпп.вх = ",
      "reheater inlet dryness: up to 1 wet steam of that dryness, above 1 superheated at TppB",
      &SgCase::XppB, nullptr, InputNeeds::Reheater},
-    {"Ppp", "MPa", "Pпп, МПа = ", "reheater pressure", &SgCase::Ppp, nullptr,
-     InputNeeds::Reheater},
+    {"Ppp", "MPa", "Pпп, МПа = ", "reheater pressure", &SgCase::Ppp, nullptr, InputNeeds::Reheater},
     {"Apr", "%", "Aпр, % = ", "blowdown, a share of D (natural circulation)", &SgCase::Apr, nullptr,
      InputNeeds::NaturalCirculation},
-    {"Kz", "", "Kц = ", "circulation ratio, an integer (natural circulation)", nullptr,
-     &SgCase::Kz, InputNeeds::NaturalCirculation},
+    {"Kz", "", "Kц = ", "circulation ratio, an integer (natural circulation)", nullptr, &SgCase::Kz,
+     InputNeeds::NaturalCirculation},
 }};
 static_assert(static_cast<int>(CaseInput::Kz) + 1 == kCaseInputCount);
 
@@ -164,20 +168,35 @@ constexpr const InputField& InputFieldOf(CaseInput input) {
 
 // In the driver's order, then Ts, which the command itself writes.
 enum class CaseResult {
-    Gtn, Gek, Gis, Gpe, Gpp,
-    Qpg, Qek, Qis, Qpe, Qpp,
-    TtnIsE, TtnPeE, TtnPPe,
-    dtEk, dtIs, dtPe, dtPp, dtminIs,
-    Tz, Ts,
+    Gtn,
+    Gek,
+    Gis,
+    Gpe,
+    Gpp,
+    Qpg,
+    Qek,
+    Qis,
+    Qpe,
+    Qpp,
+    TtnIsE,
+    TtnPeE,
+    TtnPPe,
+    dtEk,
+    dtIs,
+    dtPe,
+    dtPp,
+    dtminIs,
+    Tz,
+    Ts,
 };
 inline constexpr int kCaseResultCount = 20;
 
 struct ResultField {
     const char* name;
-    const char* unit;          // of the case field
-    const char* shownUnit;     // as the window shows it
-    double shownDivisor;       // shown value = case value / shownDivisor (kW to MW)
-    const char* caption;       // the window's caption; null where it shows none
+    const char* unit;       // of the case field
+    const char* shownUnit;  // as the window shows it
+    double shownDivisor;    // shown value = case value / shownDivisor (kW to MW)
+    const char* caption;    // the window's caption; null where it shows none
     const char* meaning;
     double SgCase::*value;
     bool ResultsMask::*written;  // null: written by every calculation (Ts)
@@ -203,36 +222,41 @@ constexpr ResultField Temperature(const char* name, const char* caption, const c
 inline constexpr std::array<ResultField, kCaseResultCount> kResultFields = {{
     schema_detail::Flow("Gtn", "G, кг/с ", "coolant flow", &SgCase::Gtn, &ResultsMask::Gtn),
     schema_detail::Flow("Gek", "Ge, кг/с ", "coolant flow through the economizer", &SgCase::Gek,
-         &ResultsMask::Gek),
+                        &ResultsMask::Gek),
     schema_detail::Flow("Gis", "Gev, кг/с ", "coolant flow through the evaporator", &SgCase::Gis,
-         &ResultsMask::Gis),
+                        &ResultsMask::Gis),
     schema_detail::Flow("Gpe", "Gps, кг/с ", "coolant flow through the superheater", &SgCase::Gpe,
-         &ResultsMask::Gpe),
+                        &ResultsMask::Gpe),
     schema_detail::Flow("Gpp", "Gss, кг/с ", "coolant flow through the reheater", &SgCase::Gpp,
-         &ResultsMask::Gpp),
-    schema_detail::Load("Qpg", "Qsg, МВт ", "heat load of the steam generator", &SgCase::Qpg, &ResultsMask::Qpg),
+                        &ResultsMask::Gpp),
+    schema_detail::Load("Qpg", "Qsg, МВт ", "heat load of the steam generator", &SgCase::Qpg,
+                        &ResultsMask::Qpg),
     schema_detail::Load("Qek", "Qe, МВт ", "economizer load", &SgCase::Qek, &ResultsMask::Qek),
     schema_detail::Load("Qis", "Qev, МВт ", "evaporator load", &SgCase::Qis, &ResultsMask::Qis),
     schema_detail::Load("Qpe", "Qps, МВт ", "superheater load", &SgCase::Qpe, &ResultsMask::Qpe),
     schema_detail::Load("Qpp", "Qss, МВт ", "reheater load", &SgCase::Qpp, &ResultsMask::Qpp),
     schema_detail::Temperature("TtnIsE", "T1out.ev, С ", "coolant temperature after the evaporator",
-                &SgCase::TtnIsE, &ResultsMask::TtnIsE),
-    schema_detail::Temperature("TtnPeE", "T1out.ps, С ", "coolant temperature after the superheater",
-                &SgCase::TtnPeE, &ResultsMask::TtnPeE),
+                               &SgCase::TtnIsE, &ResultsMask::TtnIsE),
+    schema_detail::Temperature("TtnPeE", "T1out.ps, С ",
+                               "coolant temperature after the superheater", &SgCase::TtnPeE,
+                               &ResultsMask::TtnPeE),
     schema_detail::Temperature("TtnPPe", "T1out.ss, С ", "coolant temperature after the reheater",
-                &SgCase::TtnPPe, &ResultsMask::TtnPPe),
-    schema_detail::Temperature("dtEk", nullptr, "mean temperature head of the economizer", &SgCase::dtEk,
-                &ResultsMask::dtEk),
-    schema_detail::Temperature("dtIs", nullptr, "mean temperature head of the evaporator", &SgCase::dtIs,
-                &ResultsMask::dtIs),
-    schema_detail::Temperature("dtPe", nullptr, "mean temperature head of the superheater", &SgCase::dtPe,
-                &ResultsMask::dtPe),
-    schema_detail::Temperature("dtPp", nullptr, "mean temperature head of the reheater", &SgCase::dtPp,
-                &ResultsMask::dtPp),
-    schema_detail::Temperature("dtminIs", "dTmin.ev, С ", "smallest temperature difference at the evaporator",
-                &SgCase::dtminIs, &ResultsMask::dtminIs),
-    schema_detail::Temperature("Tz", "Tц, С ", "circulation water temperature", &SgCase::Tz, &ResultsMask::Tz),
-    schema_detail::Temperature("Ts", "Ts, C ", "saturation temperature at pRT", &SgCase::Ts, nullptr),
+                               &SgCase::TtnPPe, &ResultsMask::TtnPPe),
+    schema_detail::Temperature("dtEk", nullptr, "mean temperature head of the economizer",
+                               &SgCase::dtEk, &ResultsMask::dtEk),
+    schema_detail::Temperature("dtIs", nullptr, "mean temperature head of the evaporator",
+                               &SgCase::dtIs, &ResultsMask::dtIs),
+    schema_detail::Temperature("dtPe", nullptr, "mean temperature head of the superheater",
+                               &SgCase::dtPe, &ResultsMask::dtPe),
+    schema_detail::Temperature("dtPp", nullptr, "mean temperature head of the reheater",
+                               &SgCase::dtPp, &ResultsMask::dtPp),
+    schema_detail::Temperature("dtminIs", "dTmin.ev, С ",
+                               "smallest temperature difference at the evaporator",
+                               &SgCase::dtminIs, &ResultsMask::dtminIs),
+    schema_detail::Temperature("Tz", "Tц, С ", "circulation water temperature", &SgCase::Tz,
+                               &ResultsMask::Tz),
+    schema_detail::Temperature("Ts", "Ts, C ", "saturation temperature at pRT", &SgCase::Ts,
+                               nullptr),
 }};
 static_assert(static_cast<int>(CaseResult::Ts) + 1 == kCaseResultCount);
 
@@ -242,10 +266,10 @@ constexpr const ResultField& ResultFieldOf(CaseResult result) {
 
 // The window's result column, top to bottom.
 inline constexpr std::array<CaseResult, 16> kShownResults = {
-    CaseResult::Gtn,     CaseResult::Gek,    CaseResult::Gis,    CaseResult::Gpe,
-    CaseResult::Gpp,     CaseResult::Qpg,    CaseResult::Qek,    CaseResult::Qis,
-    CaseResult::Qpe,     CaseResult::Qpp,    CaseResult::dtminIs, CaseResult::TtnIsE,
-    CaseResult::TtnPeE,  CaseResult::TtnPPe, CaseResult::Tz,     CaseResult::Ts,
+    CaseResult::Gtn,    CaseResult::Gek,    CaseResult::Gis,     CaseResult::Gpe,
+    CaseResult::Gpp,    CaseResult::Qpg,    CaseResult::Qek,     CaseResult::Qis,
+    CaseResult::Qpe,    CaseResult::Qpp,    CaseResult::dtminIs, CaseResult::TtnIsE,
+    CaseResult::TtnPeE, CaseResult::TtnPPe, CaseResult::Tz,      CaseResult::Ts,
 };
 
 // Whether a calculation on a case with these options writes the result.

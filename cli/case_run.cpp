@@ -65,9 +65,10 @@ std::string CaseKeysHelp() {
         if (*field.unit != '\0') meaning += std::string(", ") + field.unit;
         text += KeyLine(field.name, meaning + " (window: \"" + field.caption + "\")");
     }
-    text += "A missing key takes the window's start value. Numbers: blanks, a sign, digits with a\n"
-            "decimal comma or point, an exponent (1,5e3); Kz and the integer options also take\n"
-            "hexadecimal after $, 0x or x.";
+    text +=
+        "A missing key takes the window's start value. Numbers: blanks, a sign, digits with a\n"
+        "decimal comma or point, an exponent (1,5e3); Kz and the integer options also take\n"
+        "hexadecimal after $, 0x or x.";
     return text;
 }
 

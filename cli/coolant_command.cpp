@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/number_command.h"
 #include "cli/commands.h"
+#include "cli/number_command.h"
 #include "common/format.h"
 #include "coolants/coolants.h"
 
@@ -35,8 +35,7 @@ struct Correlation {
 };
 
 const Correlation kCorrelations[] = {
-    {'N', "sodium", CWNA, "CLMPR",
-     "kJ/(kg·K), W/(m·K), 1e-6 Pa·s, -, Prandtl number × 1e4, kg/m³"},
+    {'N', "sodium", CWNA, "CLMPR", "kJ/(kg·K), W/(m·K), 1e-6 Pa·s, -, Prandtl number × 1e4, kg/m³"},
     {'K', "potassium", SWKL, "CLMNPR",
      "kJ/(kg·K), W/(m·K), 1e-6 Pa·s, m²/s, Prandtl number, kg/m³"},
     {'P', "lead", CWPB, "CLNPR", "kJ/(kg·K), W/(m·K), -, m²/s, Prandtl number, kg/m³"},

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/number_command.h"
 #include "cli/commands.h"
+#include "cli/number_command.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "water/water.h"

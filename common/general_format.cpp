@@ -14,7 +14,8 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator) {
     // rounds up to 1E15.
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                   std::chars_format::scientific, 14).ptr;
+                                   std::chars_format::scientific, 14)
+                         .ptr;
     const std::string_view text(buffer, end - buffer);  // d.ddddddddddddddde±XX
     const std::size_t e = text.find('e');
     std::string digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2));
@@ -49,7 +50,8 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator) {
         }
         out += 'E';
         char exponentText[8];
-        const auto written = std::to_chars(exponentText, exponentText + sizeof exponentText, exponent).ptr;
+        const auto written =
+            std::to_chars(exponentText, exponentText + sizeof exponentText, exponent).ptr;
         out.append(exponentText, written);
     }
     return out;

@@ -9,7 +9,9 @@
 namespace orvanta {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The number in the form std::from_chars reads ("-12.5e3"), or false when the
 // text does not follow the grammar.
@@ -52,8 +54,8 @@ bool Underflows(const Scanned& s) {
     for (char c : s.exponent)
         if (IsDigit(c) && exponent < 100000000) exponent = exponent * 10 + (c - '0');
     if (!s.exponent.empty() && s.exponent[0] == '-') exponent = -exponent;
-    const long long order =
-        static_cast<long long>(s.integerDigits.size()) - static_cast<long long>(first) - 1 + exponent;
+    const long long order = static_cast<long long>(s.integerDigits.size()) -
+                            static_cast<long long>(first) - 1 + exponent;
     return order < 0;
 }
 
@@ -71,7 +73,8 @@ double ParseInputNumber(std::string_view text, std::string_view decimalSeparator
         if (!s.exponent.empty()) plain += "e" + s.exponent;
         double value = 0.0;
         const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-        if (result.ec == std::errc::result_out_of_range && Underflows(s)) return s.negative ? -0.0 : 0.0;
+        if (result.ec == std::errc::result_out_of_range && Underflows(s))
+            return s.negative ? -0.0 : 0.0;
         if (result.ec == std::errc()) return s.negative ? -value : value;
     }
     throw InputConversionError("'" + replaced + "' is not a valid floating point value");

@@ -23,15 +23,14 @@ struct Shown {
     double divisor;  // loads are held in kW and shown in MW
 };
 
-const Shown kShown[] = {
-    {"LbEd_Gtn", &SgCase::Gtn, 1},         {"LbEd_Gek", &SgCase::Gek, 1},
-    {"LbEd_Gis", &SgCase::Gis, 1},         {"Lbed_Gpp", &SgCase::Gpp, 1},
-    {"LbEd_Gpe", &SgCase::Gpe, 1},         {"LbEd_Qpg", &SgCase::Qpg, 1000},
-    {"LbEd_Qek", &SgCase::Qek, 1000},      {"LbEd_Qis", &SgCase::Qis, 1000},
-    {"LbEd_Qpp", &SgCase::Qpp, 1000},      {"LbEd_Qpe", &SgCase::Qpe, 1000},
-    {"lbEd_dtminIs", &SgCase::dtminIs, 1}, {"LbEd_Tz", &SgCase::Tz, 1},
-    {"LbEd_TtnIsE", &SgCase::TtnIsE, 1},   {"LbEd_TtnPeE", &SgCase::TtnPeE, 1},
-    {"LbEd_TtnPPe", &SgCase::TtnPPe, 1},   {"Lb_Ts", &SgCase::Ts, 1}};
+const Shown kShown[] = {{"LbEd_Gtn", &SgCase::Gtn, 1},         {"LbEd_Gek", &SgCase::Gek, 1},
+                        {"LbEd_Gis", &SgCase::Gis, 1},         {"Lbed_Gpp", &SgCase::Gpp, 1},
+                        {"LbEd_Gpe", &SgCase::Gpe, 1},         {"LbEd_Qpg", &SgCase::Qpg, 1000},
+                        {"LbEd_Qek", &SgCase::Qek, 1000},      {"LbEd_Qis", &SgCase::Qis, 1000},
+                        {"LbEd_Qpp", &SgCase::Qpp, 1000},      {"LbEd_Qpe", &SgCase::Qpe, 1000},
+                        {"lbEd_dtminIs", &SgCase::dtminIs, 1}, {"LbEd_Tz", &SgCase::Tz, 1},
+                        {"LbEd_TtnIsE", &SgCase::TtnIsE, 1},   {"LbEd_TtnPeE", &SgCase::TtnPeE, 1},
+                        {"LbEd_TtnPPe", &SgCase::TtnPPe, 1},   {"Lb_Ts", &SgCase::Ts, 1}};
 
 }  // namespace
 
@@ -93,14 +92,21 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty D") << "LB_D" << "" << "'' is not a valid floating point value.";
-        QTest::newRow("empty Kz") << "LB_Kz" << "" << "'' is not a valid integer value.";
-        QTest::newRow("6,0 in disabled Kz")
-            << "LB_Kz" << "6,0" << "'6,0' is not a valid integer value.";
-        QTest::newRow("bad text in disabled Dpp")
-            << "LB_Dpp" << "80 kg" << "'80 kg' is not a valid floating point value.";
-        QTest::newRow("two marks in Tpw")
-            << "LB_Tpw" << "1.000,5" << "'1,000,5' is not a valid floating point value.";
+        QTest::newRow("empty D") << "LB_D"
+                                 << ""
+                                 << "'' is not a valid floating point value.";
+        QTest::newRow("empty Kz") << "LB_Kz"
+                                  << ""
+                                  << "'' is not a valid integer value.";
+        QTest::newRow("6,0 in disabled Kz") << "LB_Kz"
+                                            << "6,0"
+                                            << "'6,0' is not a valid integer value.";
+        QTest::newRow("bad text in disabled Dpp") << "LB_Dpp"
+                                                  << "80 kg"
+                                                  << "'80 kg' is not a valid floating point value.";
+        QTest::newRow("two marks in Tpw") << "LB_Tpw"
+                                          << "1.000,5"
+                                          << "'1,000,5' is not a valid floating point value.";
     }
 
     void conversionErrors() {
@@ -137,8 +143,9 @@ private slots:
             Field(w, kReadingOrder[i].first)->setText(QStringLiteral("bad%1").arg(i));
         ClickCalk(w);
         const QString kind = first == kCaseInputCount - 1 ? "integer" : "floating point";
-        QCOMPARE(errors.texts,
-                 QStringList{QStringLiteral("'bad%1' is not a valid %2 value.").arg(first).arg(kind)});
+        QCOMPARE(
+            errors.texts,
+            QStringList{QStringLiteral("'bad%1' is not a valid %2 value.").arg(first).arg(kind)});
         const NumberInputs initial;
         for (int i = 0; i < first; ++i)
             QCOMPARE(w.sgCase().*kReadingOrder[i].second, initial.values[i]);
@@ -206,7 +213,8 @@ private slots:
         Button(w, "RB_E_I")->click();
         SgCase expected = CoreRun(w.sgCase());
         ClickCalk(w);
-        QCOMPARE(ResultTexts(w), ExpectedTexts(expected, {"LbEd_Tz", "LbEd_TtnPeE", "LbEd_TtnPPe"}));
+        QCOMPARE(ResultTexts(w),
+                 ExpectedTexts(expected, {"LbEd_Tz", "LbEd_TtnPeE", "LbEd_TtnPPe"}));
         QCOMPARE(w.sgCase().TtnPPe, reheaterOutlet);
         QCOMPARE(Field(w, "LbEd_Qpp")->text(), QString("0"));
 
@@ -216,8 +224,8 @@ private slots:
         Button(w, "RBut_E")->click();
         expected = CoreRun(w.sgCase(), inputs);
         ClickCalk(w);
-        QCOMPARE(ResultTexts(w), ExpectedTexts(expected, {"Lbed_Gpp", "LbEd_Qpp", "LbEd_TtnPeE",
-                                                          "LbEd_TtnPPe"}));
+        QCOMPARE(ResultTexts(w),
+                 ExpectedTexts(expected, {"Lbed_Gpp", "LbEd_Qpp", "LbEd_TtnPeE", "LbEd_TtnPPe"}));
         QVERIFY(!Field(w, "LbEd_Tz")->text().isEmpty());
         QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
     }
@@ -277,7 +285,7 @@ private slots:
             buttons = box->standardButtons();
             box->accept();
         });
-        MessageBoxReporter(&parent)("Floating point overflow.");
+        MessageBoxReporter (&parent)("Floating point overflow.");
         QCOMPARE(title, QString("Orvanta"));
         QCOMPARE(text, QString("Floating point overflow."));
         QCOMPARE(icon, QMessageBox::Critical);
@@ -287,19 +295,26 @@ private slots:
     void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
-        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("digit") << "halt at 12" << "halt at 12.";
-        QTest::newRow("Cyrillic letter") << QString::fromUtf8("ошибка в ПП")
-                                         << QString::fromUtf8("ошибка в ПП.");
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
+        QTest::newRow("digit") << "halt at 12"
+                               << "halt at 12.";
+        QTest::newRow("Cyrillic letter")
+            << QString::fromUtf8("ошибка в ПП") << QString::fromUtf8("ошибка в ПП.");
         QTest::newRow("astral letter") << QString::fromUtf8("in 𝑥") << QString::fromUtf8("in 𝑥.");
         // A number sign that is not a digit takes no stop.
-        QTest::newRow("superscript two") << QString::fromUtf8("area in m²")
-                                         << QString::fromUtf8("area in m²");
-        QTest::newRow("vulgar fraction") << QString::fromUtf8("share ½") << QString::fromUtf8("share ½");
-        QTest::newRow("full stop") << "Stopped." << "Stopped.";
-        QTest::newRow("quotation mark") << "Cannot open \"x\"" << "Cannot open \"x\"";
-        QTest::newRow("blank") << "value = " << "value = ";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("superscript two")
+            << QString::fromUtf8("area in m²") << QString::fromUtf8("area in m²");
+        QTest::newRow("vulgar fraction")
+            << QString::fromUtf8("share ½") << QString::fromUtf8("share ½");
+        QTest::newRow("full stop") << "Stopped."
+                                   << "Stopped.";
+        QTest::newRow("quotation mark") << "Cannot open \"x\""
+                                        << "Cannot open \"x\"";
+        QTest::newRow("blank") << "value = "
+                               << "value = ";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void errorBoxText() {

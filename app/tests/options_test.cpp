@@ -1,17 +1,16 @@
 // The window at start and its option handlers.
 #include <QtTest>
 
-#include "case/option_choices.h"
 #include "app/tests/window_test_support.h"
+#include "case/option_choices.h"
 
 namespace orvanta::testing {
 namespace {
 
 // The controls whose enabling the handlers decide.
-const char* const kSwitched[] = {"LB_D",    "LB_pRT",  "LB_Tpar", "LB_Tpw",  "LB_pTN",
-                                 "LB_TtnB", "LB_TtnE", "LB_Dpp",  "LB_Ppp",  "LB_TppB",
-                                 "LB_XppB", "LB_TppE", "LB_Apr",  "LB_Kz",   "RG_WklPP",
-                                 "RG_WklPE"};
+const char* const kSwitched[] = {"LB_D",    "LB_pRT", "LB_Tpar",  "LB_Tpw",  "LB_pTN",  "LB_TtnB",
+                                 "LB_TtnE", "LB_Dpp", "LB_Ppp",   "LB_TppB", "LB_XppB", "LB_TppE",
+                                 "LB_Apr",  "LB_Kz",  "RG_WklPP", "RG_WklPE"};
 
 QStringList EnabledControls(const Tfm_LR1& w) {
     QStringList enabled;
@@ -29,28 +28,50 @@ struct Captioned {
 
 // Every caption, written out here rather than taken from the window's tables.
 const Captioned kCaptions[] = {
-    {"Label1", "Исходные данные"},      {"Label2", "Результаты расчета"},
-    {"Button2", "Calk"},                {"BitBtn1", "&Close"},
-    {"RG_TN", "Coolant"},               {"GB1_STR", "Scheme of a SG"},
-    {"RB_E_I", "E + Ev"},               {"RB_E_PE", "E + Ev + PS"},
-    {"RB_E_PP", "E + Ev + PS + SS"},    {"RG_WklPP", "Включение ПП "},
-    {"RG_WklPE", "Включение ПЕ в ПГ с ЕЦ"}, {"GB_IS", "Тип испарителя"},
-    {"RBut_E", "ЕЦ"},                   {"RBut_P", "прямоточный"},
-    {"LB_D", "D, кг/с = "},             {"LB_pRT", "Pп, МПа = "},
-    {"LB_Tpar", "Tп, С = "},            {"LB_Tpw", "Tпв, С = "},
-    {"LB_pTN", "P1, МПа = "},           {"LB_TtnB", "T'1, С = "},
-    {"LB_TtnE", "T''1, С = "},          {"LB_Dpp", "Dпп, кг/с = "},
-    {"LB_Ppp", "Pпп, МПа = "},          {"LB_TppB", "Tпп.вх, С = "},
-    {"LB_XppB", "Xпп.вх = "},           {"LB_TppE", "Tпп.вых, С = "},
-    {"LB_Apr", "Aпр, % = "},            {"LB_Kz", "Kц = "},
-    {"LbEd_Gtn", "G, кг/с "},           {"LbEd_Gek", "Ge, кг/с "},
-    {"LbEd_Gis", "Gev, кг/с "},         {"LbEd_Gpe", "Gps, кг/с "},
-    {"Lbed_Gpp", "Gss, кг/с "},         {"LbEd_Qpg", "Qsg, МВт "},
-    {"LbEd_Qek", "Qe, МВт "},           {"LbEd_Qis", "Qev, МВт "},
-    {"LbEd_Qpe", "Qps, МВт "},          {"LbEd_Qpp", "Qss, МВт "},
-    {"lbEd_dtminIs", "dTmin.ev, С "},   {"LbEd_TtnIsE", "T1out.ev, С "},
-    {"LbEd_TtnPeE", "T1out.ps, С "},    {"LbEd_TtnPPe", "T1out.ss, С "},
-    {"LbEd_Tz", "Tц, С "},              {"Lb_Ts", "Ts, C "},
+    {"Label1", "Исходные данные"},
+    {"Label2", "Результаты расчета"},
+    {"Button2", "Calk"},
+    {"BitBtn1", "&Close"},
+    {"RG_TN", "Coolant"},
+    {"GB1_STR", "Scheme of a SG"},
+    {"RB_E_I", "E + Ev"},
+    {"RB_E_PE", "E + Ev + PS"},
+    {"RB_E_PP", "E + Ev + PS + SS"},
+    {"RG_WklPP", "Включение ПП "},
+    {"RG_WklPE", "Включение ПЕ в ПГ с ЕЦ"},
+    {"GB_IS", "Тип испарителя"},
+    {"RBut_E", "ЕЦ"},
+    {"RBut_P", "прямоточный"},
+    {"LB_D", "D, кг/с = "},
+    {"LB_pRT", "Pп, МПа = "},
+    {"LB_Tpar", "Tп, С = "},
+    {"LB_Tpw", "Tпв, С = "},
+    {"LB_pTN", "P1, МПа = "},
+    {"LB_TtnB", "T'1, С = "},
+    {"LB_TtnE", "T''1, С = "},
+    {"LB_Dpp", "Dпп, кг/с = "},
+    {"LB_Ppp", "Pпп, МПа = "},
+    {"LB_TppB", "Tпп.вх, С = "},
+    {"LB_XppB", "Xпп.вх = "},
+    {"LB_TppE", "Tпп.вых, С = "},
+    {"LB_Apr", "Aпр, % = "},
+    {"LB_Kz", "Kц = "},
+    {"LbEd_Gtn", "G, кг/с "},
+    {"LbEd_Gek", "Ge, кг/с "},
+    {"LbEd_Gis", "Gev, кг/с "},
+    {"LbEd_Gpe", "Gps, кг/с "},
+    {"Lbed_Gpp", "Gss, кг/с "},
+    {"LbEd_Qpg", "Qsg, МВт "},
+    {"LbEd_Qek", "Qe, МВт "},
+    {"LbEd_Qis", "Qev, МВт "},
+    {"LbEd_Qpe", "Qps, МВт "},
+    {"LbEd_Qpp", "Qss, МВт "},
+    {"lbEd_dtminIs", "dTmin.ev, С "},
+    {"LbEd_TtnIsE", "T1out.ev, С "},
+    {"LbEd_TtnPeE", "T1out.ps, С "},
+    {"LbEd_TtnPPe", "T1out.ss, С "},
+    {"LbEd_Tz", "Tц, С "},
+    {"Lb_Ts", "Ts, C "},
 };
 
 QString CaptionOf(const QObject* o) {
@@ -62,14 +83,14 @@ QString CaptionOf(const QObject* o) {
 }
 
 // The three columns, each top to bottom.
-const char* const kInputColumn[] = {"LB_D",   "LB_pRT",  "LB_Tpar", "LB_Tpw",  "LB_pTN",
-                                    "LB_TtnB", "LB_TtnE", "LB_Dpp",  "LB_Ppp",  "LB_TppB",
+const char* const kInputColumn[] = {"LB_D",    "LB_pRT",  "LB_Tpar", "LB_Tpw", "LB_pTN",
+                                    "LB_TtnB", "LB_TtnE", "LB_Dpp",  "LB_Ppp", "LB_TppB",
                                     "LB_XppB", "LB_TppE", "LB_Apr",  "LB_Kz"};
 const char* const kOptionColumn[] = {"RG_TN", "GB1_STR", "RG_WklPP", "RG_WklPE", "GB_IS"};
-const char* const kResultColumn[] = {
-    "LbEd_Gtn",    "LbEd_Gek",    "LbEd_Gis",    "LbEd_Gpe", "Lbed_Gpp", "LbEd_Qpg",
-    "LbEd_Qek",    "LbEd_Qis",    "LbEd_Qpe",    "LbEd_Qpp", "lbEd_dtminIs",
-    "LbEd_TtnIsE", "LbEd_TtnPeE", "LbEd_TtnPPe", "LbEd_Tz",  "Lb_Ts"};
+const char* const kResultColumn[] = {"LbEd_Gtn",    "LbEd_Gek",    "LbEd_Gis",     "LbEd_Gpe",
+                                     "Lbed_Gpp",    "LbEd_Qpg",    "LbEd_Qek",     "LbEd_Qis",
+                                     "LbEd_Qpe",    "LbEd_Qpp",    "lbEd_dtminIs", "LbEd_TtnIsE",
+                                     "LbEd_TtnPeE", "LbEd_TtnPPe", "LbEd_Tz",      "Lb_Ts"};
 
 // Where the named controls lie in the window, in the order named.
 template <std::size_t N>
@@ -111,10 +132,10 @@ private slots:
         QCOMPARE(w.findChild<SchemeView*>("Image1")->image(), QImage("FILE/ppIIpe.jpg"));
 
         const Captioned initialTexts[] = {
-            {"LB_D", "100"},  {"LB_pRT", "14"},  {"LB_pTN", "15"},  {"LB_Tpw", "210"},
+            {"LB_D", "100"},    {"LB_pRT", "14"},   {"LB_pTN", "15"},   {"LB_Tpw", "210"},
             {"LB_Tpar", "490"}, {"LB_TtnB", "525"}, {"LB_TtnE", "320"}, {"LB_Dpp", "80"},
             {"LB_TppB", "260"}, {"LB_TppE", "490"}, {"LB_XppB", "2"},   {"LB_Ppp", "0,4"},
-            {"LB_Apr", "0,2"}, {"LB_Kz", "6"}};
+            {"LB_Apr", "0,2"},  {"LB_Kz", "6"}};
         for (const Captioned& f : initialTexts)
             QCOMPARE(Field(w, f.name)->text(), QString::fromUtf8(f.caption));
         QCOMPARE(ResultTexts(w), QStringList(kResultControls.size(), QString()));
@@ -201,9 +222,8 @@ private slots:
         const QStringList blowdown = {"LB_Apr", "LB_Kz"};
 
         QTest::newRow("E + Ev") << QStringList{"RB_E_I"} << 'P' << 1 << "NN" << base;
-        QTest::newRow("E + Ev + PS + SS")
-            << QStringList{"RB_E_PP"} << 'P' << 4 << "YY"
-            << base + QStringList{"LB_Tpar", "RG_WklPP"} + reheater;
+        QTest::newRow("E + Ev + PS + SS") << QStringList{"RB_E_PP"} << 'P' << 4 << "YY"
+                                          << base + QStringList{"LB_Tpar", "RG_WklPP"} + reheater;
         QTest::newRow("ЕЦ") << QStringList{"RBut_E"} << 'E' << 2 << "YN"
                             << base + QStringList{"LB_Tpar", "RG_WklPE"} + blowdown;
         QTest::newRow("ЕЦ, E + Ev")
@@ -259,10 +279,14 @@ private slots:
         const struct {
             const char* caption;
             char code;
-        } coolants[] = {{"water", 'W'},          {"natrium (Na)", 'N'},
-                        {"kalium (K)", 'K'},     {"plumbum (Pb)", 'P'},
-                        {"helium (He)", 'H'},    {"СО2", 'C'},  // Cyrillic С and О
-                        {"44,5% Pb + 55,5% Bi", 'B'}, {"44% Na + 56% K", 'S'}};
+        } coolants[] = {{"water", 'W'},
+                        {"natrium (Na)", 'N'},
+                        {"kalium (K)", 'K'},
+                        {"plumbum (Pb)", 'P'},
+                        {"helium (He)", 'H'},
+                        {"СО2", 'C'},  // Cyrillic С and О
+                        {"44,5% Pb + 55,5% Bi", 'B'},
+                        {"44% Na + 56% K", 'S'}};
         int item = 0;
         for (const auto& c : coolants)
             QTest::newRow(c.caption) << item++ << QString::fromUtf8(c.caption) << c.code;

@@ -2,8 +2,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "case/option_choices.h"
 #include "app/tests/window_test_support.h"
+#include "case/option_choices.h"
 
 namespace orvanta::testing {
 
@@ -18,7 +18,8 @@ class PicturesTest : public QObject {
         QVERIFY(scratch_->isValid());
         QVERIFY(QDir(scratch_->path()).mkpath("FILE"));
         for (const QString& name : pictures)
-            QVERIFY(QFile::copy(repositoryRoot_ + "/FILE/" + name, scratch_->filePath("FILE/" + name)));
+            QVERIFY(
+                QFile::copy(repositoryRoot_ + "/FILE/" + name, scratch_->filePath("FILE/" + name)));
         QVERIFY(QDir::setCurrent(scratch_->path()));
     }
 
@@ -39,7 +40,7 @@ private slots:
         QTest::addColumn<int>("item");
         QTest::addColumn<int>("placement");
         QTest::addColumn<QString>("picture");
-        const char* const pictures[] = {"ppIIpe.jpg",  "ppIIi.jpg",   "ppIIe.jpg",
+        const char* const pictures[] = {"ppIIpe.jpg", "ppIIi.jpg",   "ppIIe.jpg",
                                         "ppIIei.jpg", "pp-pe-i.jpg", "pe-pp-i.jpg"};
         for (int i = 0; i < 6; ++i) QTest::newRow(pictures[i]) << i << 11 + i << pictures[i];
     }

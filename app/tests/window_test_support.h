@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/U_LR1.h"
+#include "app/window_fields.h"
 #include "case/calculate_command.h"
 #include "common/general_format.h"
-#include "app/window_fields.h"
 
 namespace orvanta::testing {
 
@@ -31,7 +31,9 @@ inline QRadioButton* Button(const Tfm_LR1& w, const char* name) {
 inline RadioGroup* Group(const Tfm_LR1& w, const char* name) {
     return w.findChild<RadioGroup*>(name);
 }
-inline void ClickCalk(const Tfm_LR1& w) { w.findChild<QPushButton*>("Button2")->click(); }
+inline void ClickCalk(const Tfm_LR1& w) {
+    w.findChild<QPushButton*>("Button2")->click();
+}
 
 // The sixteen result texts in the order the command writes them.
 inline QStringList ResultTexts(const Tfm_LR1& w) {
@@ -42,8 +44,8 @@ inline QStringList ResultTexts(const Tfm_LR1& w) {
 
 // The inputs as numbers, in reading order: the window's initial texts.
 struct NumberInputs : CaseInputSource {
-    std::array<double, kCaseInputCount> values{100, 14, 15, 525, 320, 210, 490,
-                                               80,  260, 490, 2,  0.4, 0.2, 6};
+    std::array<double, kCaseInputCount> values{100, 14,  15,  525, 320, 210, 490,
+                                               80,  260, 490, 2,   0.4, 0.2, 6};
     double ReadReal(CaseInput f) override { return values[static_cast<std::size_t>(f)]; }
     std::int32_t ReadInteger(CaseInput f) override {
         return static_cast<std::int32_t>(values[static_cast<std::size_t>(f)]);
@@ -74,7 +76,7 @@ inline QStringList ExpectedTexts(const SgCase& sg, const QStringList& empty) {
         const ResultField& field = ResultFieldOf(f.result);
         const double value = sg.*field.value / field.shownDivisor;
         texts << (empty.contains(f.name) ? QString()
-                                          : QString::fromStdString(FormatGeneral(value, separator)));
+                                         : QString::fromStdString(FormatGeneral(value, separator)));
     }
     return texts;
 }

@@ -20,11 +20,12 @@ using test::RunCase;
 using test::SetSectionSet;
 
 std::map<std::string, double> Fields(const CaseResults& r) {
-    return {{"Gtn", r.Gtn},       {"Gek", r.Gek},       {"Gis", r.Gis},       {"Gpe", r.Gpe},
-            {"Gpp", r.Gpp},       {"Qpg", r.Qpg},       {"Qek", r.Qek},       {"Qis", r.Qis},
-            {"Qpe", r.Qpe},       {"Qpp", r.Qpp},       {"TtnIsE", r.TtnIsE}, {"TtnPeE", r.TtnPeE},
-            {"TtnPPe", r.TtnPPe}, {"dtEk", r.dtEk},     {"dtIs", r.dtIs},     {"dtPe", r.dtPe},
-            {"dtPp", r.dtPp},     {"dtminIs", r.dtminIs}, {"Tz", r.Tz}};
+    return {
+        {"Gtn", r.Gtn},       {"Gek", r.Gek},         {"Gis", r.Gis},       {"Gpe", r.Gpe},
+        {"Gpp", r.Gpp},       {"Qpg", r.Qpg},         {"Qek", r.Qek},       {"Qis", r.Qis},
+        {"Qpe", r.Qpe},       {"Qpp", r.Qpp},         {"TtnIsE", r.TtnIsE}, {"TtnPeE", r.TtnPeE},
+        {"TtnPPe", r.TtnPPe}, {"dtEk", r.dtEk},       {"dtIs", r.dtIs},     {"dtPe", r.dtPe},
+        {"dtPp", r.dtPp},     {"dtminIs", r.dtminIs}, {"Tz", r.Tz}};
 }
 
 std::set<std::string> Written(const CaseResults& r) {
@@ -36,32 +37,31 @@ std::set<std::string> Written(const CaseResults& r) {
 
 std::set<std::string> Mask(const ResultsMask& m) {
     const std::map<std::string, bool> flags = {
-        {"Gtn", m.Gtn},     {"Gek", m.Gek},       {"Gis", m.Gis},       {"Gpe", m.Gpe},
-        {"Gpp", m.Gpp},     {"Qpg", m.Qpg},       {"Qek", m.Qek},       {"Qis", m.Qis},
-        {"Qpe", m.Qpe},     {"Qpp", m.Qpp},       {"TtnIsE", m.TtnIsE}, {"TtnPeE", m.TtnPeE},
-        {"TtnPPe", m.TtnPPe}, {"dtEk", m.dtEk},   {"dtIs", m.dtIs},     {"dtPe", m.dtPe},
-        {"dtPp", m.dtPp},   {"dtminIs", m.dtminIs}, {"Tz", m.Tz}};
+        {"Gtn", m.Gtn},       {"Gek", m.Gek},         {"Gis", m.Gis},       {"Gpe", m.Gpe},
+        {"Gpp", m.Gpp},       {"Qpg", m.Qpg},         {"Qek", m.Qek},       {"Qis", m.Qis},
+        {"Qpe", m.Qpe},       {"Qpp", m.Qpp},         {"TtnIsE", m.TtnIsE}, {"TtnPeE", m.TtnPeE},
+        {"TtnPPe", m.TtnPPe}, {"dtEk", m.dtEk},       {"dtIs", m.dtIs},     {"dtPe", m.dtPe},
+        {"dtPp", m.dtPp},     {"dtminIs", m.dtminIs}, {"Tz", m.Tz}};
     std::set<std::string> names;
     for (const auto& [name, on] : flags)
         if (on) names.insert(name);
     return names;
 }
 
-const std::set<std::string> kOnceThroughSet1 = {"Gtn", "Gek", "Gis", "Gpe", "Gpp",
-                                                "Qpg", "Qek", "Qis", "Qpe", "Qpp",
+const std::set<std::string> kOnceThroughSet1 = {"Gtn",    "Gek",  "Gis",  "Gpe",    "Gpp",
+                                                "Qpg",    "Qek",  "Qis",  "Qpe",    "Qpp",
                                                 "TtnIsE", "dtEk", "dtIs", "dtminIs"};
-const std::set<std::string> kOnceThroughSet2 = {"Gtn", "Gek", "Gis", "Gpe", "Gpp",
-                                                "Qpg", "Qek", "Qis", "Qpe", "Qpp",
-                                                "TtnIsE", "TtnPeE", "dtEk", "dtIs",
-                                                "dtPe", "dtminIs"};
+const std::set<std::string> kOnceThroughSet2 = {
+    "Gtn", "Gek", "Gis",    "Gpe",    "Gpp",  "Qpg",  "Qek",  "Qis",
+    "Qpe", "Qpp", "TtnIsE", "TtnPeE", "dtEk", "dtIs", "dtPe", "dtminIs"};
 const std::set<std::string> kOnceThroughSet4 = {
-    "Gtn", "Gek", "Gis", "Gpe", "Gpp", "Qpg", "Qek", "Qis", "Qpe", "Qpp",
-    "TtnIsE", "TtnPeE", "TtnPPe", "dtEk", "dtIs", "dtPe", "dtPp", "dtminIs"};
-const std::set<std::string> kNaturalSet1 = {"Gtn", "Gek", "Gis", "Gpe", "Qpg", "Qek", "Qis",
-                                            "Qpe", "Tz", "TtnIsE", "dtEk", "dtIs", "dtminIs"};
-const std::set<std::string> kNaturalSet2 = {"Gtn", "Gek", "Gis", "Gpe", "Qpg", "Qek",
-                                            "Qis", "Qpe", "Tz", "TtnIsE", "TtnPeE", "dtEk",
-                                            "dtIs", "dtPe", "dtminIs"};
+    "Gtn", "Gek",    "Gis",    "Gpe",    "Gpp",  "Qpg",  "Qek",  "Qis",  "Qpe",
+    "Qpp", "TtnIsE", "TtnPeE", "TtnPPe", "dtEk", "dtIs", "dtPe", "dtPp", "dtminIs"};
+const std::set<std::string> kNaturalSet1 = {"Gtn", "Gek", "Gis",    "Gpe",  "Qpg",  "Qek",    "Qis",
+                                            "Qpe", "Tz",  "TtnIsE", "dtEk", "dtIs", "dtminIs"};
+const std::set<std::string> kNaturalSet2 = {"Gtn",    "Gek",  "Gis",  "Gpe",  "Qpg",
+                                            "Qek",    "Qis",  "Qpe",  "Tz",   "TtnIsE",
+                                            "TtnPeE", "dtEk", "dtIs", "dtPe", "dtminIs"};
 
 // A natural-circulation generator at 6.3 MPa (Ts ≈ 278.8 °C) on sodium.
 CaseInputs NaturalCase(std::int32_t set) {

@@ -42,9 +42,9 @@ Profile Prt(char flag, std::int32_t set, std::int32_t placement, Loads q = {},
             CoolantCode code = kConstantCp, double tIn = TtnB, double tOut = TtnE, double g = Gtn,
             double pTN = 15) {
     Profile p;
-    TTN_PRT(flag, code, set, placement, q.Qek, q.Qis, q.Qpe, q.Qpp, g, pTN, tIn, tOut, p.Gek,
-            p.Gis, p.Gpe, p.Gpp, p.TtnPPb, p.TtnPPe, p.TtnPeB, p.TtnPeE, p.TtnIsB, p.TtnIsE,
-            p.TtnEkB, p.TtnEkE);
+    TTN_PRT(flag, code, set, placement, q.Qek, q.Qis, q.Qpe, q.Qpp, g, pTN, tIn, tOut, p.Gek, p.Gis,
+            p.Gpe, p.Gpp, p.TtnPPb, p.TtnPPe, p.TtnPeB, p.TtnPeE, p.TtnIsB, p.TtnIsE, p.TtnEkB,
+            p.TtnEkE);
     return p;
 }
 
@@ -199,8 +199,7 @@ TEST(ProfileWithReheater, EveryPlacementFollowsItsCoolantPath) {
         cases.push_back({16, p});
     }
     for (const Case& c : cases) {
-        ExpectProfile(Prt('Y', 4, c.placement), c.want,
-                      "placement " + std::to_string(c.placement));
+        ExpectProfile(Prt('Y', 4, c.placement), c.want, "placement " + std::to_string(c.placement));
     }
 }
 
@@ -313,21 +312,18 @@ TEST(ProfileEnds, ABalancedProfileReturnsToTheOutletTemperature) {
         char code;
         double pTN, tIn, tOut, tolerance;
     };
-    const Case cases[] = {{'W', 15.7, 320, 290, 0.1}, {'N', 0, 525, 320, 1.0},
-                          {'C', 0, 700, 400, 3.0}};
+    const Case cases[] = {
+        {'W', 15.7, 320, 290, 0.1}, {'N', 0, 525, 320, 1.0}, {'C', 0, 700, 400, 3.0}};
     for (const Case& c : cases) {
         Loads q;
         double g = 0;
         G_TN(c.code, c.pTN, c.tIn, c.tOut, q.Qek, q.Qis, q.Qpe, 0, g);
-        EXPECT_NEAR(Prt('N', 2, 11, q, c.code, c.tIn, c.tOut, g, c.pTN).TtnEkE, c.tOut,
-                    c.tolerance)
+        EXPECT_NEAR(Prt('N', 2, 11, q, c.code, c.tIn, c.tOut, g, c.pTN).TtnEkE, c.tOut, c.tolerance)
             << c.code;
         G_TN(c.code, c.pTN, c.tIn, c.tOut, q.Qek, q.Qis, q.Qpe, q.Qpp, g);
-        EXPECT_NEAR(Prt('Y', 4, 15, q, c.code, c.tIn, c.tOut, g, c.pTN).TtnPPb, c.tIn,
-                    c.tolerance)
+        EXPECT_NEAR(Prt('Y', 4, 15, q, c.code, c.tIn, c.tOut, g, c.pTN).TtnPPb, c.tIn, c.tolerance)
             << c.code;
-        EXPECT_NEAR(Prt('Y', 4, 16, q, c.code, c.tIn, c.tOut, g, c.pTN).TtnPeB, c.tIn,
-                    c.tolerance)
+        EXPECT_NEAR(Prt('Y', 4, 16, q, c.code, c.tIn, c.tOut, g, c.pTN).TtnPeB, c.tIn, c.tolerance)
             << c.code;
     }
 }

@@ -36,26 +36,26 @@ public:
     // then a value that breaks arithmetic.
     double Real(double lo, double hi, double wideLo, double wideHi) {
         static const double kEdgeValues[] = {0.0,
-                                          -0.0,
-                                          1.0,
-                                          -1.0,
-                                          1e-300,
-                                          -1e-300,
-                                          std::numeric_limits<double>::denorm_min(),
-                                          1e300,
-                                          -1e300,
-                                          std::numeric_limits<double>::max(),
-                                          std::numeric_limits<double>::lowest(),
-                                          22.064,
-                                          16.529,
-                                          100.0,
-                                          273.15,
-                                          -273.15,
-                                          350.0,
-                                          623.15,
-                                          800.0,
-                                          1000.0,
-                                          2000.0};
+                                             -0.0,
+                                             1.0,
+                                             -1.0,
+                                             1e-300,
+                                             -1e-300,
+                                             std::numeric_limits<double>::denorm_min(),
+                                             1e300,
+                                             -1e300,
+                                             std::numeric_limits<double>::max(),
+                                             std::numeric_limits<double>::lowest(),
+                                             22.064,
+                                             16.529,
+                                             100.0,
+                                             273.15,
+                                             -273.15,
+                                             350.0,
+                                             623.15,
+                                             800.0,
+                                             1000.0,
+                                             2000.0};
         const std::uint64_t pick = Index(20);
         if (pick < 12) return Between(lo, hi);
         if (pick < 17) return Between(wideLo, wideHi);
@@ -63,8 +63,9 @@ public:
     }
 
     std::int32_t Ratio() {
-        static const std::int32_t kEdgeValues[] = {0, 1, -1, std::numeric_limits<std::int32_t>::max(),
-                                                std::numeric_limits<std::int32_t>::min()};
+        static const std::int32_t kEdgeValues[] = {0, 1, -1,
+                                                   std::numeric_limits<std::int32_t>::max(),
+                                                   std::numeric_limits<std::int32_t>::min()};
         if (Index(5) == 0) return kEdgeValues[Index(std::size(kEdgeValues))];
         return static_cast<std::int32_t>(1 + Index(30));
     }
@@ -82,7 +83,7 @@ struct Scheme {
 
 // Every path the window can produce, the refused one included.
 std::vector<Scheme> Schemes() {
-    std::vector<Scheme> schemes = {{'P', 1, 0, 0}, {'P', 2, 0, 0}, {'E', 1, 0, 0},
+    std::vector<Scheme> schemes = {{'P', 1, 0, 0}, {'P', 2, 0, 0},  {'E', 1, 0, 0},
                                    {'E', 2, 0, 1}, {'E', 2, 0, 11}, {'E', 4, 0, 0}};
     for (std::int32_t placement = 11; placement <= 16; ++placement)
         schemes.push_back({'P', 4, placement, 0});
@@ -118,9 +119,9 @@ CaseInputs RandomCase(Draw& draw, CoolantCode coolant, const Scheme& scheme) {
 }
 
 bool AllFinite(const CaseResults& r) {
-    for (const double x : {r.Gtn, r.Gek, r.Gis, r.Gpe, r.Gpp, r.Qpg, r.Qek, r.Qis, r.Qpe, r.Qpp,
-                           r.TtnIsE, r.TtnPeE, r.TtnPPe, r.dtEk, r.dtIs, r.dtPe, r.dtPp,
-                           r.dtminIs, r.Tz})
+    for (const double x :
+         {r.Gtn, r.Gek, r.Gis, r.Gpe, r.Gpp, r.Qpg, r.Qek, r.Qis, r.Qpe, r.Qpp, r.TtnIsE, r.TtnPeE,
+          r.TtnPPe, r.dtEk, r.dtIs, r.dtPe, r.dtPp, r.dtminIs, r.Tz})
         if (!std::isfinite(x)) return false;
     return true;
 }

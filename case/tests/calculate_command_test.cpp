@@ -1,11 +1,12 @@
 // The calculate command on the case layer: reading order, Ts, the fixed
 // options, what one run writes, and the start case.
+#include "case/calculate_command.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "case/calculate_command.h"
 #include "case/start_case.h"
 #include "common/testing/test_support.h"
 #include "water/water.h"
@@ -35,9 +36,8 @@ TEST(CalculateCommand, ReadsTheFourteenInputsInTheWindowsOrder) {
     SgCase sg;
     RecordingInputs inputs(14);
     ReadCaseInputs(sg, inputs);
-    const std::vector<std::string> expected = {"D",    "pRT",  "pTN",  "TtnB", "TtnE",
-                                               "Tpw",  "Tpar", "Dpp",  "TppB", "TppE",
-                                               "XppB", "Ppp",  "Apr",  "Kz"};
+    const std::vector<std::string> expected = {"D",   "pRT",  "pTN",  "TtnB", "TtnE", "Tpw", "Tpar",
+                                               "Dpp", "TppB", "TppE", "XppB", "Ppp",  "Apr", "Kz"};
     EXPECT_EQ(inputs.order, expected);
     EXPECT_EQ(sg.Kz, 6);
     EXPECT_EQ(sg.Ts, TS_P(14));

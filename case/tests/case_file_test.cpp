@@ -1,11 +1,12 @@
 // Case files and settings: every scheme round trips exactly, every refusal
 // names the key and the reason, and every reader takes the one number grammar.
+#include "case/case_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "case/case_file.h"
 #include "case/start_case.h"
 #include "common/testing/test_support.h"
 
@@ -44,8 +45,8 @@ struct Scheme {
 
 TEST(CaseFile, EverySchemeRoundTripsToTheBit) {
     const Scheme schemes[] = {
-        {'W', 'E', 1, 11, 1},  {'N', 'P', 2, 11, 1}, {'K', 'E', 2, 12, 11}, {'P', 'P', 4, 13, 1},
-        {'H', 'P', 4, 14, 1},  {'C', 'P', 4, 15, 1}, {'B', 'P', 4, 16, 1},  {'S', 'E', 2, 11, 1},
+        {'W', 'E', 1, 11, 1}, {'N', 'P', 2, 11, 1}, {'K', 'E', 2, 12, 11}, {'P', 'P', 4, 13, 1},
+        {'H', 'P', 4, 14, 1}, {'C', 'P', 4, 15, 1}, {'B', 'P', 4, 16, 1},  {'S', 'E', 2, 11, 1},
     };
     for (const Scheme& s : schemes) {
         SgCase sg = StartCase();
@@ -99,15 +100,17 @@ TEST(CaseFile, RefusesWhatTheCaseCannotTake) {
         const char* message;
     };
     const Refused cases[] = {
-        {"{", "case.json: not a JSON document: [json.exception.parse_error.101] parse error at "
-              "line 1, column 2: syntax error while parsing object key - unexpected end of input; "
-              "expected string literal"},
+        {"{",
+         "case.json: not a JSON document: [json.exception.parse_error.101] parse error at "
+         "line 1, column 2: syntax error while parsing object key - unexpected end of input; "
+         "expected string literal"},
         {"[1]", "case.json: the case must be a JSON object"},
         {R"({"Tpr": 1})", "case.json: unknown key \"Tpr\""},
         {R"({"D": "100"})", "case.json: D: expected a number"},
         {R"({"Kz": 6.5})", "case.json: Kz: expected an integer"},
         {R"({"Kz": 2147483648})", "case.json: Kz: 2147483648 is not a signed 32-bit integer"},
-        {R"({"CoolantCode": "n"})", "case.json: CoolantCode: \"n\" is not one of the letters WNKPHCBS"},
+        {R"({"CoolantCode": "n"})",
+         "case.json: CoolantCode: \"n\" is not one of the letters WNKPHCBS"},
         {R"({"CoolantCode": 78})", "case.json: CoolantCode: expected a one-letter string"},
         {R"({"SectionSet": 3})", "case.json: SectionSet: 3 is not 1, 2 or 4"},
         {R"({"ReheaterPlacement": 17})",

@@ -37,7 +37,9 @@ const Case kCases[] = {
     {1.0 / 3.0, ".", "0.333333333333333"},
     {2.0 / 3.0, ".", "0.666666666666667"},
     {123456.789012345678, ",", "123456,789012346"},
-    {0.5, "\xD9\xAB", "0\xD9\xAB" "5"},
+    {0.5, "\xD9\xAB",
+     "0\xD9\xAB"
+     "5"},
 };
 
 TEST(FormatGeneral, FifteenDigitsFixedOrScientific) {

@@ -1,10 +1,9 @@
 #include "tools/draw_schemes/draw_scheme.h"
 
-#include <cmath>
-
 #include <QFont>
 #include <QPainter>
 #include <QPolygonF>
+#include <cmath>
 
 namespace orvanta::schemes {
 namespace {
@@ -13,10 +12,10 @@ namespace {
 // (counter-flow), the reheat steam enters and leaves on the left.
 constexpr double kMainLeft = 230, kMainRight = 370, kMainCentre = 300;
 constexpr double kSideLeft = 80, kSideRight = 204, kSideCentre = 142;
-constexpr double kRiser = 420;         // water and steam between the sections
+constexpr double kRiser = 420;  // water and steam between the sections
 constexpr double kInletTop = 92, kRowsTop = 156, kRowsBottom = 610, kOutletBottom = 675;
-constexpr double kGap = 50;            // between two rows of sections
-constexpr double kStubInset = 18;      // water stubs below a box top / above its bottom
+constexpr double kGap = 50;        // between two rows of sections
+constexpr double kStubInset = 18;  // water stubs below a box top / above its bottom
 
 const QColor kCoolant(196, 28, 28);
 const QColor kWater(24, 72, 196);
@@ -32,10 +31,14 @@ struct SectionLook {
 
 SectionLook LookOf(Section s) {
     switch (s) {
-        case Section::Reheater: return {"ПП", "SS", "промперегреватель", QColor(214, 240, 214)};
-        case Section::Superheater: return {"ПЕ", "PS", "пароперегреватель", QColor(255, 224, 196)};
-        case Section::Evaporator: return {"И", "Ev", "испаритель", QColor(255, 246, 190)};
-        case Section::Economizer: return {"Э", "E", "экономайзер", QColor(208, 228, 255)};
+        case Section::Reheater:
+            return {"ПП", "SS", "промперегреватель", QColor(214, 240, 214)};
+        case Section::Superheater:
+            return {"ПЕ", "PS", "пароперегреватель", QColor(255, 224, 196)};
+        case Section::Evaporator:
+            return {"И", "Ev", "испаритель", QColor(255, 246, 190)};
+        case Section::Economizer:
+            return {"Э", "E", "экономайзер", QColor(208, 228, 255)};
     }
     return {"", "", "", Qt::white};
 }
@@ -100,8 +103,8 @@ void Box(QPainter& p, const QRectF& r, Section s) {
     p.drawRoundedRect(r, 6, 6);
     p.restore();
     const double mid = r.center().y();
-    Text(p, QRectF(r.left(), mid - 34, r.width(), 36), Qt::AlignCenter,
-         QString::fromUtf8(look.tag), Font(30, true));
+    Text(p, QRectF(r.left(), mid - 34, r.width(), 36), Qt::AlignCenter, QString::fromUtf8(look.tag),
+         Font(30, true));
     Text(p, QRectF(r.left(), mid + 2, r.width(), 16), Qt::AlignCenter,
          QString::fromUtf8(look.latin), Font(12, true), QColor(90, 90, 90));
     Text(p, QRectF(r.left(), mid + 17, r.width(), 16), Qt::AlignCenter,
@@ -133,7 +136,8 @@ void Legend(QPainter& p) {
         double x;
         QColor colour;
         const char* text;
-    } items[] = {{20, kCoolant, "теплоноситель"}, {190, kWater, "вода, пар"},
+    } items[] = {{20, kCoolant, "теплоноситель"},
+                 {190, kWater, "вода, пар"},
                  {330, kReheat, "пар промперегрева"}};
     for (const auto& item : items) {
         Flow(p, {{item.x, y}, {item.x + 40, y}}, item.colour, 3);
@@ -153,8 +157,8 @@ QImage DrawScheme(const Scheme& scheme) {
 
     Text(p, QRectF(0, 8, kPictureWidth, 22), Qt::AlignHCenter, QString::fromUtf8("Включение ПП"),
          Font(15), QColor(80, 80, 80));
-    Text(p, QRectF(0, 30, kPictureWidth, 34), Qt::AlignHCenter, QString::fromUtf8(scheme.choice->caption),
-         Font(24, true));
+    Text(p, QRectF(0, 30, kPictureWidth, 34), Qt::AlignHCenter,
+         QString::fromUtf8(scheme.choice->caption), Font(24, true));
 
     const int rows = static_cast<int>(scheme.mainPath.size());
     const double rowHeight = (kRowsBottom - kRowsTop - (rows - 1) * kGap) / rows;
@@ -165,9 +169,8 @@ QImage DrawScheme(const Scheme& scheme) {
 
     // Coolant: in at the top, down through the rows, out at the bottom.
     const bool parallel = scheme.parallelFirst >= 0;
-    const double splitY = scheme.parallelFirst == 0
-                              ? (kInletTop + kRowsTop) / 2 + 6
-                              : rowBox(scheme.parallelFirst).top() - kGap / 2;
+    const double splitY = scheme.parallelFirst == 0 ? (kInletTop + kRowsTop) / 2 + 6
+                                                    : rowBox(scheme.parallelFirst).top() - kGap / 2;
     const double mergeY = scheme.parallelLast == rows - 1
                               ? (kRowsBottom + kOutletBottom) / 2 - 4
                               : rowBox(scheme.parallelLast).bottom() + kGap / 2;
@@ -196,12 +199,14 @@ QImage DrawScheme(const Scheme& scheme) {
 
     // The reheater beside its rows: the flow divides above and joins below.
     if (parallel) {
-        const QRectF side(kSideLeft, rowBox(scheme.parallelFirst).top(), kSideRight - kSideLeft,
-                          rowBox(scheme.parallelLast).bottom() - rowBox(scheme.parallelFirst).top());
-        Flow(p, {{kMainCentre, splitY}, {kSideCentre, splitY}, {kSideCentre, side.top()}}, kCoolant);
+        const QRectF side(
+            kSideLeft, rowBox(scheme.parallelFirst).top(), kSideRight - kSideLeft,
+            rowBox(scheme.parallelLast).bottom() - rowBox(scheme.parallelFirst).top());
+        Flow(p, {{kMainCentre, splitY}, {kSideCentre, splitY}, {kSideCentre, side.top()}},
+             kCoolant);
         p.setPen(QPen(kCoolant, 3.5));
-        p.drawPolyline(QPolygonF{{kSideCentre, side.bottom()}, {kSideCentre, mergeY},
-                                 {kMainCentre - 8, mergeY}});
+        p.drawPolyline(QPolygonF{
+            {kSideCentre, side.bottom()}, {kSideCentre, mergeY}, {kMainCentre - 8, mergeY}});
         Arrowhead(p, {kMainCentre - 6, mergeY}, {kSideCentre, mergeY}, kCoolant);
         Junction(p, {kMainCentre, splitY});
         Junction(p, {kMainCentre, mergeY});

@@ -11,7 +11,7 @@ namespace orvanta::schemes {
 enum class Section { Reheater, Superheater, Evaporator, Economizer };
 
 struct Scheme {
-    const ReheaterChoice* choice;  // caption and file name
+    const ReheaterChoice* choice;   // caption and file name
     std::vector<Section> mainPath;  // from the coolant inlet down
     // Rows of mainPath the reheater runs beside; first < 0: it is in mainPath.
     int parallelFirst = -1;
