@@ -1,24 +1,68 @@
-# expect_run(ARGS ... CODE n [STDOUT text] [STDERR regex] [INPUT text]):
-# runs ${CALC} with the arguments (and the text on standard input) and checks
-# the exit code, the whole standard output and a pattern on standard error.
+# expect_run(ARGS ... CODE n [STDOUT text] [STDOUT_MATCHES regex]
+#            [STDERR text] [STDERR_MATCHES regex] [INPUT text]):
+# runs ${CALC} with the arguments (and the text on standard input), in
+# ${run_dir} when that is set, and checks the exit code, standard output and
+# standard error: STDOUT and STDERR whole and exact, the _MATCHES forms as
+# regular expressions. Standard output is left in run_out for further checks.
 get_filename_component(_expect_run_name "${CMAKE_SCRIPT_MODE_FILE}" NAME_WE)
 
 function(expect_run)
-  cmake_parse_arguments(R "" "INPUT;STDOUT;STDERR;CODE" "ARGS" ${ARGN})
-  set(input_option)
-  if(DEFINED R_INPUT)
-    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${_expect_run_name}_input.txt "${R_INPUT}")
-    set(input_option INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/${_expect_run_name}_input.txt)
+  set(texts STDOUT STDOUT_MATCHES STDERR STDERR_MATCHES INPUT)
+  cmake_parse_arguments(PARSE_ARGV 0 R "" "CODE;${texts}" "ARGS")
+  # An empty text (STDOUT "") leaves its variable undefined before CMake 3.31,
+  # which would skip the check: find it in the arguments themselves.
+  math(EXPR last "${ARGC} - 1")
+  foreach(i RANGE 1 ${last})
+    math(EXPR keyword "${i} - 1")
+    if("${ARGV${keyword}}" IN_LIST texts AND "${ARGV${i}}" STREQUAL "")
+      set(R_${ARGV${keyword}} "")
+    endif()
+  endforeach()
+  if(R_UNPARSED_ARGUMENTS OR NOT DEFINED R_CODE)
+    message(FATAL_ERROR "expect_run: ${R_UNPARSED_ARGUMENTS}: expected ARGS ... CODE n")
   endif()
-  execute_process(COMMAND ${CALC} ${R_ARGS} ${input_option}
+  set(options)
+  if(DEFINED R_INPUT)
+    set(input_file ${CMAKE_CURRENT_BINARY_DIR}/${_expect_run_name}_input.txt)
+    file(WRITE ${input_file} "${R_INPUT}")
+    list(APPEND options INPUT_FILE ${input_file})
+  endif()
+  if(DEFINED run_dir)
+    list(APPEND options WORKING_DIRECTORY ${run_dir})
+  endif()
+  execute_process(COMMAND ${CALC} ${R_ARGS} ${options}
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  set(run "orvanta-calc ${R_ARGS}")
   if(NOT code STREQUAL R_CODE)
-    message(SEND_ERROR "orvanta-calc ${R_ARGS}: exit ${code}, expected ${R_CODE}\n${out}${err}")
+    message(SEND_ERROR "${run}: exit ${code}, expected ${R_CODE}\n${out}${err}")
   endif()
   if(DEFINED R_STDOUT AND NOT out STREQUAL R_STDOUT)
-    message(SEND_ERROR "orvanta-calc ${R_ARGS}: stdout\n[${out}]\nexpected\n[${R_STDOUT}]")
+    message(SEND_ERROR "${run}: stdout\n[${out}]\nexpected\n[${R_STDOUT}]")
   endif()
-  if(DEFINED R_STDERR AND NOT err MATCHES "${R_STDERR}")
-    message(SEND_ERROR "orvanta-calc ${R_ARGS}: stderr\n[${err}]\ndoes not match [${R_STDERR}]")
+  if(DEFINED R_STDOUT_MATCHES AND NOT out MATCHES "${R_STDOUT_MATCHES}")
+    message(SEND_ERROR "${run}: stdout\n[${out}]\ndoes not match [${R_STDOUT_MATCHES}]")
   endif()
+  if(DEFINED R_STDERR AND NOT err STREQUAL R_STDERR)
+    message(SEND_ERROR "${run}: stderr\n[${err}]\nexpected\n[${R_STDERR}]")
+  endif()
+  if(DEFINED R_STDERR_MATCHES AND NOT err MATCHES "${R_STDERR_MATCHES}")
+    message(SEND_ERROR "${run}: stderr\n[${err}]\ndoes not match [${R_STDERR_MATCHES}]")
+  endif()
+  set(run_out "${out}" PARENT_SCOPE)
+endfunction()
+
+# expect_outputs(PREFIX word... ROWS "arguments|output" ...): each row's
+# arguments (blank-separated, quotes as in a shell) after the prefix print
+# the output as the one line of standard output, nothing on standard error,
+# exit 0.
+function(expect_outputs)
+  cmake_parse_arguments(PARSE_ARGV 0 O "" "" "PREFIX;ROWS")
+  foreach(row IN LISTS O_ROWS)
+    string(FIND "${row}" "|" bar)
+    string(SUBSTRING "${row}" 0 ${bar} arguments)
+    math(EXPR after "${bar} + 1")
+    string(SUBSTRING "${row}" ${after} -1 output)
+    separate_arguments(arguments UNIX_COMMAND "${arguments}")
+    expect_run(ARGS ${O_PREFIX} ${arguments} CODE 0 STDOUT "${output}\n" STDERR "")
+  endforeach()
 endfunction()
