@@ -17,6 +17,20 @@
 
 namespace orvanta {
 
+// The driver's first three steps: the loads, the coolant flow and the profile,
+// with the coolant temperature at every section boundary (TtnPPb … TtnEkE).
+// Writes what its path computes, as CALC_SG does; an evaporator kind other
+// than E or P writes nothing.
+void BalanceProfile(CoolantCode coolant, char EvaporatorKind, char SuperheaterFlag,
+                    char ReheaterFlag, std::int32_t SectionSet, std::int32_t ReheaterPlacement,
+                    std::int32_t SuperheaterPlacement, std::int32_t Kz, double D, double Dpp,
+                    double Apr, double pRT, double Tpw, double Tpar, double pTN, double TtnB,
+                    double TtnE, double Ppp, double XppB, double TppB, double TppE, double& Gtn,
+                    double& Gek, double& Gis, double& Gpe, double& Gpp, double& Qpg, double& Qek,
+                    double& Qis, double& Qpe, double& Qpp, double& Tz, double& TtnPPb,
+                    double& TtnPPe, double& TtnPeB, double& TtnPeE, double& TtnIsB, double& TtnIsE,
+                    double& TtnEkB, double& TtnEkE);
+
 // The calculation driver: options first, then the real inputs, then the
 // results, which are the calculation case's own fields. Writes only the
 // results its path computes (ResultsWritten); a failing step leaves what the

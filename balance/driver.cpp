@@ -14,18 +14,15 @@ constexpr double kNoReheaterLoad = 0.0;
 
 }  // namespace
 
-void CALC_SG(CoolantCode coolant, char EvaporatorKind, char SuperheaterFlag, char ReheaterFlag,
-             char FlowEk, char FlowIs, char FlowPe, char FlowPp, std::int32_t SectionSet,
-             std::int32_t ReheaterPlacement, std::int32_t SuperheaterPlacement, std::int32_t Kz,
-             double D, double Dpp, double Apr, double pRT, double Tpw, double Tpar, double pTN,
-             double TtnB, double TtnE, double Ppp, double XppB, double TppB, double TppE,
-             double& Gtn, double& Gek, double& Gis, double& Gpe, double& Gpp, double& Qpg,
-             double& Qek, double& Qis, double& Qpe, double& Qpp, double& TtnIsE, double& TtnPeE,
-             double& TtnPPe, double& dtEk, double& dtIs, double& dtPe, double& dtPp,
-             double& dtminIs, double& Tz) {
-    // Boundary temperatures that only the profile and the heads share.
-    double TtnEkB = 0, TtnEkE = 0, TtnIsB = 0, TtnPeB = 0, TtnPPb = 0;
-
+void BalanceProfile(CoolantCode coolant, char EvaporatorKind, char SuperheaterFlag,
+                    char ReheaterFlag, std::int32_t SectionSet, std::int32_t ReheaterPlacement,
+                    std::int32_t SuperheaterPlacement, std::int32_t Kz, double D, double Dpp,
+                    double Apr, double pRT, double Tpw, double Tpar, double pTN, double TtnB,
+                    double TtnE, double Ppp, double XppB, double TppB, double TppE, double& Gtn,
+                    double& Gek, double& Gis, double& Gpe, double& Gpp, double& Qpg, double& Qek,
+                    double& Qis, double& Qpe, double& Qpp, double& Tz, double& TtnPPb,
+                    double& TtnPPe, double& TtnPeB, double& TtnPeE, double& TtnIsB, double& TtnIsE,
+                    double& TtnEkB, double& TtnEkE) {
     if (EvaporatorKind == kOnceThrough) {
         Q_PRT(ReheaterFlag, SuperheaterFlag, D, pRT, Tpw, Tpar, Dpp, XppB, Ppp, TppB, TppE, Qpg,
               Qek, Qis, Qpe, Qpp);
@@ -39,9 +36,25 @@ void CALC_SG(CoolantCode coolant, char EvaporatorKind, char SuperheaterFlag, cha
         G_TN(coolant, pTN, TtnB, TtnE, Qek, Qis, Qpe, kNoReheaterLoad, Gtn);
         TTN_EC(coolant, SectionSet, SuperheaterPlacement, Qek, Qis, Qpe, Gtn, pTN, TtnB, TtnE, Gek,
                Gis, Gpe, TtnPeB, TtnPeE, TtnIsB, TtnIsE, TtnEkB, TtnEkE);
-    } else {
-        return;
     }
+}
+
+void CALC_SG(CoolantCode coolant, char EvaporatorKind, char SuperheaterFlag, char ReheaterFlag,
+             char FlowEk, char FlowIs, char FlowPe, char FlowPp, std::int32_t SectionSet,
+             std::int32_t ReheaterPlacement, std::int32_t SuperheaterPlacement, std::int32_t Kz,
+             double D, double Dpp, double Apr, double pRT, double Tpw, double Tpar, double pTN,
+             double TtnB, double TtnE, double Ppp, double XppB, double TppB, double TppE,
+             double& Gtn, double& Gek, double& Gis, double& Gpe, double& Gpp, double& Qpg,
+             double& Qek, double& Qis, double& Qpe, double& Qpp, double& TtnIsE, double& TtnPeE,
+             double& TtnPPe, double& dtEk, double& dtIs, double& dtPe, double& dtPp,
+             double& dtminIs, double& Tz) {
+    if (EvaporatorKind != kOnceThrough && EvaporatorKind != kNaturalCirculation) return;
+    // Boundary temperatures that only the profile and the heads share.
+    double TtnEkB = 0, TtnEkE = 0, TtnIsB = 0, TtnPeB = 0, TtnPPb = 0;
+    BalanceProfile(coolant, EvaporatorKind, SuperheaterFlag, ReheaterFlag, SectionSet,
+                   ReheaterPlacement, SuperheaterPlacement, Kz, D, Dpp, Apr, pRT, Tpw, Tpar, pTN,
+                   TtnB, TtnE, Ppp, XppB, TppB, TppE, Gtn, Gek, Gis, Gpe, Gpp, Qpg, Qek, Qis, Qpe,
+                   Qpp, Tz, TtnPPb, TtnPPe, TtnPeB, TtnPeE, TtnIsB, TtnIsE, TtnEkB, TtnEkE);
     NAPOR(EvaporatorKind, FlowEk, FlowIs, FlowPe, FlowPp, SectionSet, pRT, Tpw, Tpar, XppB, Ppp,
           TppB, TppE, Tz, TtnPPb, TtnPPe, TtnPeB, TtnPeE, TtnIsB, TtnIsE, TtnEkB, TtnEkE, dtEk,
           dtIs, dtPe, dtPp, dtminIs);

@@ -16,8 +16,8 @@ double Load(double flow, double hOut, double hIn) {
     return CheckFinite(flow * (hOut - hIn));
 }
 
-// Reheated steam at the reheater inlet: wet (XppB < 1), dry saturated
-// (XppB = 1) or superheated at TppB (XppB > 1; the excess over 1 means nothing).
+}  // namespace
+
 double ReheaterInletEnthalpy(double XppB, double Ppp, double TppB) {
     if (XppB < 1.0) {
         const double hWater = HSW_P(Ppp);
@@ -36,8 +36,6 @@ double ReheaterOutletEnthalpy(double Ppp, double TppE) {
     if (TppE < ts) throw CalculationError(kBadReheaterOutlet);
     return H_PT(Ppp, TppE);
 }
-
-}  // namespace
 
 void Q_PRT(char ReheaterFlag, char SuperheaterFlag, double D, double pRT, double Tpw, double Tpar,
            double Dpp, double XppB, double Ppp, double TppB, double TppE, double& Qpg, double& Qek,

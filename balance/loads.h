@@ -18,6 +18,15 @@ void Q_PRT(char ReheaterFlag, char SuperheaterFlag, double D, double pRT, double
            double Dpp, double XppB, double Ppp, double TppB, double TppE, double& Qpg, double& Qek,
            double& Qis, double& Qpe, double& Qpp);
 
+// The reheated steam's enthalpy at the inlet, kJ/kg: wet of dryness XppB
+// (XppB < 1), dry saturated (XppB = 1) or superheated at TppB (XppB > 1; the
+// excess over 1 means nothing). " НЕВЕРНО ЗАДАНЫ xPPb или tPPb" for a
+// superheated inlet below saturation.
+double ReheaterInletEnthalpy(double XppB, double Ppp, double TppB);
+
+// At the outlet, at TppE; " НЕВЕРНО ЗАДАНА tPPe" below saturation.
+double ReheaterOutletEnthalpy(double Ppp, double TppE);
+
 // Natural-circulation evaporator with blowdown Apr (% of D) and circulation
 // ratio Kz. Writes Tz, the circulation water temperature in °C (one part of
 // feedwater mixed with Kz - 1 parts of saturated water). SuperheaterFlag as
