@@ -1,0 +1,252 @@
+#include "diagram/diagram.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "balance/loads.h"
+#include "balance/options.h"
+#include "common/checked_math.h"
+#include "diagram/gap_minimum.h"
+#include "water/water.h"
+
+namespace orvanta {
+namespace {
+
+// A stretch of a section's water side, followed by a parameter s from 0 to 1:
+// either by temperature from tA to tB (q from the enthalpy H_PT(p, T), the
+// ends' enthalpies given exactly) or at one temperature while q runs.
+struct WaterPiece {
+    bool isothermal;
+    double p, tA, tB;
+    double hA, hB;  // at s = 0 and 1 (by temperature)
+    double qA, qB;  // at s = 0 and 1
+};
+
+// The section's water side and the normalisation of q: q = load·(h − hIn)/(hOut − hIn).
+struct WaterSide {
+    std::vector<WaterPiece> pieces;
+    double hIn = 0, hOut = 0;
+};
+
+struct SectionSetup {
+    DiagramSection section;
+    WaterSide water;
+};
+
+double HeatAt(const DiagramSection& s, const WaterSide& w, double h) {
+    return CheckFinite(s.load * Div(h - w.hIn, w.hOut - w.hIn));
+}
+
+// (q, t) of the water side at s on one piece; the ends exact.
+DiagramPoint WaterAt(const DiagramSection& s, const WaterSide& w, const WaterPiece& piece,
+                     double param) {
+    if (param <= 0) return {piece.qA, 0, piece.tA};
+    if (param >= 1) return {piece.qB, 0, piece.isothermal ? piece.tA : piece.tB};
+    if (piece.isothermal) return {piece.qA + param * (piece.qB - piece.qA), 0, piece.tA};
+    const double t = piece.tA + param * (piece.tB - piece.tA);
+    // A step that rounds onto an end takes the end's own enthalpy: H_PT
+    // refuses the saturation line.
+    const double h = t == piece.tA ? piece.hA : t == piece.tB ? piece.hB : H_PT(piece.p, t);
+    return {HeatAt(s, w, h), 0, t};
+}
+
+// The coolant side: linear in q between its two ends, or in enthalpy at pTN for water.
+class CoolantLine {
+public:
+    CoolantLine(const DiagramInputs& in, const DiagramSection& s)
+        : section_(s), water_(in.coolant == 'W'), pTN_(in.pTN) {
+        if (!water_) return;
+        // An end the profile left on the saturation line has no enthalpy of
+        // its own temperature: it is the other end's, shifted by the drop the
+        // profile gave the section.
+        const bool inWet = IsSaturation(s.coolantIn), outWet = IsSaturation(s.coolantOut);
+        if (inWet && outWet) {
+            hIn_ = hOut_ = 0;  // boiling through: one temperature all along
+            return;
+        }
+        const double drop = Div(Div(s.load, HeatRetention), s.coolantFlow);
+        hIn_ = inWet ? CheckFinite(H_PT(pTN_, s.coolantOut) + drop) : H_PT(pTN_, s.coolantIn);
+        hOut_ = outWet ? CheckFinite(hIn_ - drop) : H_PT(pTN_, s.coolantOut);
+    }
+
+    double At(double q) const {
+        if (q == 0) return section_.coolantOut;
+        if (q == section_.load) return section_.coolantIn;
+        const double share = Div(q, section_.load);
+        if (!water_ || hIn_ == hOut_)
+            return CheckFinite(section_.coolantOut +
+                               share * (section_.coolantIn - section_.coolantOut));
+        return T_PH(pTN_, CheckFinite(hOut_ + share * (hIn_ - hOut_)));
+    }
+
+private:
+    bool IsSaturation(double t) const { return pTN_ < PKR && t == TS_P(pTN_); }
+
+    const DiagramSection& section_;
+    bool water_;
+    double pTN_, hIn_ = 0, hOut_ = 0;
+};
+
+WaterPiece ByTemperature(double p, double tA, double tB, double hA, double hB, double qA,
+                         double qB) {
+    return {false, p, tA, tB, hA, hB, qA, qB};
+}
+
+WaterPiece Isothermal(double t, double qA, double qB) {
+    return {true, 0, t, t, 0, 0, qA, qB};
+}
+
+SectionSetup Economizer(const DiagramInputs& in) {
+    SectionSetup s;
+    s.section.kind = SectionKind::Economizer;
+    const double tIn = in.EvaporatorKind == kNaturalCirculation ? in.Tz : in.Tpw;
+    const double ts = TS_P(in.pRT);
+    s.section.load = in.Qek;
+    s.section.coolantFlow = in.Gek;
+    s.section.coolantIn = in.TtnEkB;
+    s.section.coolantOut = in.TtnEkE;
+    s.section.waterIn = tIn;
+    s.section.waterOut = ts;
+    if (in.Qek != 0) {
+        s.water.hIn = H_PT(in.pRT, tIn);
+        s.water.hOut = HSW_P(in.pRT);
+        s.water.pieces = {ByTemperature(in.pRT, tIn, ts, s.water.hIn, s.water.hOut, 0, in.Qek)};
+    }
+    return s;
+}
+
+SectionSetup Evaporator(const DiagramInputs& in) {
+    SectionSetup s;
+    s.section.kind = SectionKind::Evaporator;
+    const double ts = TS_P(in.pRT);
+    s.section.load = in.Qis;
+    s.section.coolantFlow = in.Gis;
+    s.section.coolantIn = in.TtnIsB;
+    s.section.coolantOut = in.TtnIsE;
+    s.section.waterIn = s.section.waterOut = ts;
+    if (in.Qis != 0) s.water.pieces = {Isothermal(ts, 0, in.Qis)};
+    return s;
+}
+
+SectionSetup Superheater(const DiagramInputs& in) {
+    SectionSetup s;
+    s.section.kind = SectionKind::Superheater;
+    const double ts = TS_P(in.pRT);
+    s.section.load = in.Qpe;
+    s.section.coolantFlow = in.Gpe;
+    s.section.coolantIn = in.TtnPeB;
+    s.section.coolantOut = in.TtnPeE;
+    s.section.waterIn = ts;
+    s.section.waterOut = in.Tpar;
+    if (in.Qpe != 0) {
+        s.water.hIn = HSP_P(in.pRT);
+        s.water.hOut = H_PT(in.pRT, in.Tpar);
+        s.water.pieces = {
+            ByTemperature(in.pRT, ts, in.Tpar, s.water.hIn, s.water.hOut, 0, in.Qpe)};
+    }
+    return s;
+}
+
+SectionSetup Reheater(const DiagramInputs& in) {
+    SectionSetup s;
+    s.section.kind = SectionKind::Reheater;
+    const double ts = TS_P(in.Ppp);
+    s.section.load = in.Qpp;
+    s.section.coolantFlow = in.Gpp;
+    s.section.coolantIn = in.TtnPPb;
+    s.section.coolantOut = in.TtnPPe;
+    s.section.waterIn = in.XppB > 1.0 ? in.TppB : ts;
+    s.section.waterOut = in.TppE;
+    if (in.Qpp == 0) return s;
+    s.water.hIn = ReheaterInletEnthalpy(in.XppB, in.Ppp, in.TppB);
+    s.water.hOut = ReheaterOutletEnthalpy(in.Ppp, in.TppE);
+    if (in.XppB > 1.0) {
+        s.water.pieces = {ByTemperature(in.Ppp, in.TppB, in.TppE, s.water.hIn, s.water.hOut, 0,
+                                        in.Qpp)};
+        return s;
+    }
+    const double hDry = HSP_P(in.Ppp);
+    const double qDry = in.XppB < 1.0 ? HeatAt(s.section, s.water, hDry) : 0.0;
+    if (in.XppB < 1.0) s.water.pieces.push_back(Isothermal(ts, 0, qDry));
+    s.water.pieces.push_back(ByTemperature(in.Ppp, ts, in.TppE, hDry, s.water.hOut, qDry, in.Qpp));
+    return s;
+}
+
+// Enough samples on every piece that an inner minimum is bracketed by them.
+constexpr int kMinSamplesPerPiece = 65;
+
+void Trace(const DiagramInputs& in, SectionSetup& setup, int points) {
+    DiagramSection& s = setup.section;
+    if (setup.water.pieces.empty()) return;
+    const CoolantLine coolant(in, s);
+    double span = 0;
+    for (const WaterPiece& p : setup.water.pieces) span += std::fabs(p.qB - p.qA);
+
+    s.dtMin.reset();
+    for (std::size_t k = 0; k < setup.water.pieces.size(); ++k) {
+        const WaterPiece& piece = setup.water.pieces[k];
+        const double share = span > 0 ? std::fabs(piece.qB - piece.qA) / span : 1.0;
+        const int count = std::max(2, static_cast<int>(std::ceil(share * (points - 1))) + 1);
+        const auto gapAt = [&](double param, DiagramPoint* out) {
+            DiagramPoint point = WaterAt(s, setup.water, piece, param);
+            point.tCoolant = coolant.At(point.q);
+            if (out != nullptr) *out = point;
+            return CheckFinite(point.tCoolant - point.tWater);
+        };
+        // The drawn points, then as many more samples as the search needs.
+        for (int i = k == 0 ? 0 : 1; i < count; ++i) {
+            DiagramPoint point{};
+            gapAt(static_cast<double>(i) / (count - 1), &point);
+            s.points.push_back(point);
+        }
+        const GapMinimum m =
+            MinimumOfGap([&](double param) { return gapAt(param, nullptr); },
+                         std::max(count, kMinSamplesPerPiece));
+        if (!s.dtMin || m.gap < *s.dtMin) {
+            s.dtMin = m.gap;
+            DiagramPoint at = WaterAt(s, setup.water, piece, m.param);
+            s.dtMinAt = Div(at.q, s.load);
+        }
+    }
+}
+
+}  // namespace
+
+const char* SectionName(SectionKind kind) {
+    switch (kind) {
+        case SectionKind::Economizer:
+            return "economizer";
+        case SectionKind::Evaporator:
+            return "evaporator";
+        case SectionKind::Superheater:
+            return "superheater";
+        case SectionKind::Reheater:
+            return "reheater";
+    }
+    return "section";
+}
+
+Diagram BuildDiagram(const DiagramInputs& in, int points) {
+    points = std::clamp(points, 2, kMaxDiagramPoints);
+    std::vector<SectionSetup> setups;
+    setups.push_back(Economizer(in));
+    setups.push_back(Evaporator(in));
+    if (in.SectionSet == kSetWithSuperheater || in.SectionSet == kSetWithReheater)
+        setups.push_back(Superheater(in));
+    if (in.SectionSet == kSetWithReheater) setups.push_back(Reheater(in));
+
+    Diagram d;
+    for (SectionSetup& setup : setups) {
+        Trace(in, setup, points);
+        const DiagramSection& s = setup.section;
+        if (s.dtMin && (!d.pinchSection || *s.dtMin < d.pinch)) {
+            d.pinchSection = s.kind;
+            d.pinch = *s.dtMin;
+        }
+        d.sections.push_back(std::move(setup.section));
+    }
+    d.crossed = d.pinchSection && d.pinch <= 0;
+    return d;
+}
+
+}  // namespace orvanta

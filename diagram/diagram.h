@@ -1,0 +1,87 @@
+// The temperature–heat diagram of a steam generator: for every section the
+// coolant line over the water/steam line against the heat passed, and the
+// smallest gap between them anywhere along the section, not only at its ends.
+//
+// Each section is a counter-flow exchanger with its own heat axis q, kW, from 0
+// at the water/steam inlet to the section's load at its outlet. The coolant
+// enters at q = load and leaves at q = 0; between its two boundary
+// temperatures its temperature is linear in q (for the water coolant, its
+// enthalpy at pTN is). The water side is followed by its temperature with
+// H_PT, so the ends are exact.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coolants/coolants.h"
+
+namespace orvanta {
+
+enum class SectionKind { Economizer, Evaporator, Superheater, Reheater };
+inline constexpr int kSectionKindCount = 4;
+
+// "economizer", "evaporator", "superheater", "reheater".
+const char* SectionName(SectionKind kind);
+
+// What the diagram is drawn from: the case's options and inputs, and the
+// loads, flows and boundary temperatures of the balance's profile.
+struct DiagramInputs {
+    CoolantCode coolant = 0;
+    char EvaporatorKind = 0;
+    std::int32_t SectionSet = 0;
+    double pRT = 0, Tpw = 0, Tpar = 0, pTN = 0;
+    double Ppp = 0, XppB = 0, TppB = 0, TppE = 0;
+    double Qek = 0, Qis = 0, Qpe = 0, Qpp = 0;
+    double Gek = 0, Gis = 0, Gpe = 0, Gpp = 0;
+    double Tz = 0;  // natural circulation: the economizer's water inlet
+    double TtnEkB = 0, TtnEkE = 0, TtnIsB = 0, TtnIsE = 0;
+    double TtnPeB = 0, TtnPeE = 0, TtnPPb = 0, TtnPPe = 0;
+};
+
+struct DiagramPoint {
+    double q;         // kW from the water/steam inlet
+    double tCoolant;  // °C
+    double tWater;    // °C
+};
+
+struct DiagramSection {
+    SectionKind kind;
+    double load = 0;         // kW
+    double coolantFlow = 0;  // kg/s
+    double coolantIn = 0, coolantOut = 0;  // °C, at q = load and q = 0
+    double waterIn = 0, waterOut = 0;      // °C, at q = 0 and q = load
+    // The smallest coolant − water difference over the section, ends included,
+    // and where it lies as a fraction of the load; none for a zero load.
+    std::optional<double> dtMin;
+    double dtMinAt = 0;
+    std::vector<DiagramPoint> points;  // from q = 0 to q = load; none for a zero load
+};
+
+struct Diagram {
+    std::vector<DiagramSection> sections;  // economizer, evaporator, superheater, reheater
+    // The section with the smallest gap and that gap; none when no section has a load.
+    std::optional<SectionKind> pinchSection;
+    double pinch = 0;
+    bool crossed = false;  // the smallest gap is not above zero
+};
+
+inline constexpr int kDefaultDiagramPoints = 101;
+inline constexpr int kMaxDiagramPoints = 100000;
+
+// The sections the set has, at least `points` points each (2 … kMaxDiagramPoints).
+// Water and coolant routines' stops pass through.
+Diagram BuildDiagram(const DiagramInputs& in, int points = kDefaultDiagramPoints);
+
+// The coolant's path through the sections, inlet first: each stage holds one
+// branch, or two that the coolant passes side by side; a branch is a chain of
+// sections in the coolant's order.
+using CoolantBranch = std::vector<SectionKind>;
+using CoolantStage = std::vector<CoolantBranch>;
+std::vector<CoolantStage> CoolantPath(char EvaporatorKind, std::int32_t SectionSet,
+                                      std::int32_t ReheaterPlacement,
+                                      std::int32_t SuperheaterPlacement);
+
+}  // namespace orvanta
