@@ -45,6 +45,7 @@ calc: build-release
 bench: build-release
 	./build/release/bench/water_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	./build/release/bench/balance_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	./build/release/bench/diagram_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 clean:
 	rm -rf build

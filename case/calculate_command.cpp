@@ -19,9 +19,13 @@ void ReadCaseInputs(SgCase& c, CaseInputSource& in) {
     }
 }
 
-ResultsMask RunCase(SgCase& c, std::int32_t superheaterPlacement) {
+void WriteFixedOptions(SgCase& c, std::int32_t superheaterPlacement) {
     c.FlowEk = c.FlowIs = c.FlowPe = c.FlowPp = kCounterFlow;
     c.SuperheaterPlacement = superheaterPlacement;
+}
+
+ResultsMask RunCase(SgCase& c, std::int32_t superheaterPlacement) {
+    WriteFixedOptions(c, superheaterPlacement);
     CALC_SG(c.CoolantCode, c.EvaporatorKind, c.SuperheaterFlag, c.ReheaterFlag, c.FlowEk, c.FlowIs,
             c.FlowPe, c.FlowPp, c.SectionSet, c.ReheaterPlacement, c.SuperheaterPlacement, c.Kz,
             c.D, c.Dpp, c.Apr, c.pRT, c.Tpw, c.Tpar, c.pTN, c.TtnB, c.TtnE, c.Ppp, c.XppB, c.TppB,

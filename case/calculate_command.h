@@ -36,8 +36,11 @@ private:
 // inputs read before it stay in the case.
 void ReadCaseInputs(SgCase& sg, CaseInputSource& inputs);
 
-// Writes the fixed options (counter-flow in every section, the superheater
-// placement given) and runs CALC_SG once. Returns the results it writes;
+// The options the command fixes: counter-flow in every section, the
+// superheater placement given.
+void WriteFixedOptions(SgCase& sg, std::int32_t superheaterPlacement);
+
+// Writes the fixed options and runs CALC_SG once. Returns the results it writes;
 // a failing step leaves what the steps before it wrote.
 ResultsMask RunCase(SgCase& sg, std::int32_t superheaterPlacement);
 

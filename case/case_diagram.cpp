@@ -8,11 +8,11 @@ namespace orvanta {
 CaseDiagram DrawCaseDiagram(const SgCase& c, int points) {
     SgCase r = c;  // the results the steps write go to a copy
     double TtnEkB = 0, TtnEkE = 0, TtnIsB = 0, TtnPeB = 0, TtnPPb = 0;
-    BalanceProfile(r.CoolantCode, r.EvaporatorKind, r.SuperheaterFlag, r.ReheaterFlag,
-                   r.SectionSet, r.ReheaterPlacement, r.SuperheaterPlacement, r.Kz, r.D, r.Dpp,
-                   r.Apr, r.pRT, r.Tpw, r.Tpar, r.pTN, r.TtnB, r.TtnE, r.Ppp, r.XppB, r.TppB,
-                   r.TppE, r.Gtn, r.Gek, r.Gis, r.Gpe, r.Gpp, r.Qpg, r.Qek, r.Qis, r.Qpe, r.Qpp,
-                   r.Tz, TtnPPb, r.TtnPPe, TtnPeB, r.TtnPeE, TtnIsB, r.TtnIsE, TtnEkB, TtnEkE);
+    BalanceProfile(r.CoolantCode, r.EvaporatorKind, r.SuperheaterFlag, r.ReheaterFlag, r.SectionSet,
+                   r.ReheaterPlacement, r.SuperheaterPlacement, r.Kz, r.D, r.Dpp, r.Apr, r.pRT,
+                   r.Tpw, r.Tpar, r.pTN, r.TtnB, r.TtnE, r.Ppp, r.XppB, r.TppB, r.TppE, r.Gtn,
+                   r.Gek, r.Gis, r.Gpe, r.Gpp, r.Qpg, r.Qek, r.Qis, r.Qpe, r.Qpp, r.Tz, TtnPPb,
+                   r.TtnPPe, TtnPeB, r.TtnPeE, TtnIsB, r.TtnIsE, TtnEkB, TtnEkE);
     DiagramInputs in;
     in.coolant = r.CoolantCode;
     in.EvaporatorKind = r.EvaporatorKind;

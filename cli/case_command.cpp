@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "case/case_file.h"
+#include "case/case_warnings.h"
 #include "cli/case_output.h"
 #include "cli/case_run.h"
 #include "cli/commands.h"
@@ -17,19 +18,22 @@ int RunCase(const CaseOptions& o) {
     const SgCase start = LoadCase(o);
     const ResultsMask written = ResultsWritten(start.EvaporatorKind, start.SectionSet);
     SgCase sg;
-    const std::optional<Failure> failure = Calculate(start, sg);
+    const std::optional<CaseFailure> failure = Calculate(start, sg);
     if (o.format == "json") {
         nlohmann::ordered_json document;
         if (failure) {
             document["error"] = FailureJson(*failure);
         } else {
             document["results"] = ResultsJson(sg, written);
+            document["warnings"] = CaseWarnings(sg);
         }
         std::cout << JsonText(document, 2) << '\n';
     } else if (failure) {
         std::cerr << "error: " << failure->message << '\n';
     } else {
         std::cout << ResultsText(sg);
+        for (const std::string& warning : CaseWarnings(sg))
+            std::cout << "warning: " << warning << '\n';
     }
     return failure ? kCalculationFailed : kDone;
 }

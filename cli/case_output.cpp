@@ -35,7 +35,7 @@ std::string ResultsText(const SgCase& sg) {
     return text;
 }
 
-nlohmann::ordered_json FailureJson(const Failure& failure) {
+nlohmann::ordered_json FailureJson(const CaseFailure& failure) {
     return {{"kind", failure.kind}, {"message", failure.message}};
 }
 

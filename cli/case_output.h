@@ -16,7 +16,7 @@ namespace orvanta::cli {
 std::string ResultsText(const SgCase& sg);
 
 // {"kind": …, "message": …}
-nlohmann::ordered_json FailureJson(const Failure& failure);
+nlohmann::ordered_json FailureJson(const CaseFailure& failure);
 
 // A JSON document as the calculator prints it: invalid UTF-8 replaced.
 std::string JsonText(const nlohmann::ordered_json& document, int indent);

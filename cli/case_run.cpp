@@ -18,15 +18,13 @@ SgCase LoadCase(const CaseOptions& o) {
     return FinishCase(settings);
 }
 
-std::optional<Failure> Calculate(const SgCase& start, SgCase& sg) {
+std::optional<CaseFailure> Calculate(const SgCase& start, SgCase& sg) {
     sg = start;
     CaseFieldInputs inputs(start);
     try {
         RunCalculateCommand(sg, inputs, start.SuperheaterPlacement);
-    } catch (const ArithmeticFault& e) {
-        return Failure{"arith", e.what()};
     } catch (const Error& e) {
-        return Failure{"calc", e.what()};
+        return FailureOf(e);
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "balance/results_written.h"
+#include "case/case_failure.h"
 #include "case/sg_case.h"
 
 namespace orvanta::cli {
@@ -27,13 +28,8 @@ struct CaseOptions {
 // CaseError for a case it cannot take, naming the key.
 SgCase LoadCase(const CaseOptions& options);
 
-struct Failure {
-    const char* kind;  // "calc" or "arith"
-    std::string message;
-};
-
 // One press of "Calk" on a copy of the case: sg gets the case and the results.
-std::optional<Failure> Calculate(const SgCase& start, SgCase& sg);
+std::optional<CaseFailure> Calculate(const SgCase& start, SgCase& sg);
 
 // The case file argument, --default and --set of a command, and the help
 // text that lists every case key, its meaning, window caption and unit.

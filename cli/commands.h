@@ -11,5 +11,6 @@ void AddWaterCommand(CLI::App& app, int& exitCode);    // water ts|hsw|hsp|h|t|r
 void AddCoolantCommand(CLI::App& app, int& exitCode);  // coolant cp|prop
 void AddCaseCommand(CLI::App& app, int& exitCode);     // case
 void AddSweepCommand(CLI::App& app, int& exitCode);    // sweep
+void AddDiagramCommand(CLI::App& app, int& exitCode);  // diagram
 
 }  // namespace orvanta::cli

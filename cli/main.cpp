@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     orvanta::cli::AddCoolantCommand(app, exitCode);
     orvanta::cli::AddCaseCommand(app, exitCode);
     orvanta::cli::AddSweepCommand(app, exitCode);
+    orvanta::cli::AddDiagramCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

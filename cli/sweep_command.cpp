@@ -96,7 +96,7 @@ int RunSweep(const SweepOptions& o) {
     for (long long i = 0; i < sweep.count; ++i) {
         const double value = sweep.start + static_cast<double>(i) * sweep.step;
         SetInput(start, *sweep.field, value);
-        const std::optional<Failure> failure = Calculate(start, sg);
+        const std::optional<CaseFailure> failure = Calculate(start, sg);
         if (json) {
             nlohmann::ordered_json step;
             step[sweep.field->name] = StepValue(sweep, value);

@@ -141,8 +141,7 @@ SectionSetup Superheater(const DiagramInputs& in) {
     if (in.Qpe != 0) {
         s.water.hIn = HSP_P(in.pRT);
         s.water.hOut = H_PT(in.pRT, in.Tpar);
-        s.water.pieces = {
-            ByTemperature(in.pRT, ts, in.Tpar, s.water.hIn, s.water.hOut, 0, in.Qpe)};
+        s.water.pieces = {ByTemperature(in.pRT, ts, in.Tpar, s.water.hIn, s.water.hOut, 0, in.Qpe)};
     }
     return s;
 }
@@ -161,8 +160,8 @@ SectionSetup Reheater(const DiagramInputs& in) {
     s.water.hIn = ReheaterInletEnthalpy(in.XppB, in.Ppp, in.TppB);
     s.water.hOut = ReheaterOutletEnthalpy(in.Ppp, in.TppE);
     if (in.XppB > 1.0) {
-        s.water.pieces = {ByTemperature(in.Ppp, in.TppB, in.TppE, s.water.hIn, s.water.hOut, 0,
-                                        in.Qpp)};
+        s.water.pieces = {
+            ByTemperature(in.Ppp, in.TppB, in.TppE, s.water.hIn, s.water.hOut, 0, in.Qpp)};
         return s;
     }
     const double hDry = HSP_P(in.Ppp);
@@ -193,15 +192,22 @@ void Trace(const DiagramInputs& in, SectionSetup& setup, int points) {
             if (out != nullptr) *out = point;
             return CheckFinite(point.tCoolant - point.tWater);
         };
-        // The drawn points, then as many more samples as the search needs.
-        for (int i = k == 0 ? 0 : 1; i < count; ++i) {
+        // The drawn points are the search's samples; a coarse drawing gets
+        // a finer grid of its own.
+        std::vector<double> samples;
+        for (int i = 0; i < count; ++i) {
             DiagramPoint point{};
-            gapAt(static_cast<double>(i) / (count - 1), &point);
-            s.points.push_back(point);
+            samples.push_back(gapAt(static_cast<double>(i) / (count - 1), &point));
+            if (i > 0 || k == 0) s.points.push_back(point);
+        }
+        if (count < kMinSamplesPerPiece) {
+            samples.clear();
+            for (int i = 0; i < kMinSamplesPerPiece; ++i)
+                samples.push_back(
+                    gapAt(static_cast<double>(i) / (kMinSamplesPerPiece - 1), nullptr));
         }
         const GapMinimum m =
-            MinimumOfGap([&](double param) { return gapAt(param, nullptr); },
-                         std::max(count, kMinSamplesPerPiece));
+            MinimumOfGap([&](double param) { return gapAt(param, nullptr); }, samples);
         if (!s.dtMin || m.gap < *s.dtMin) {
             s.dtMin = m.gap;
             DiagramPoint at = WaterAt(s, setup.water, piece, m.param);

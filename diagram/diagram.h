@@ -49,8 +49,8 @@ struct DiagramPoint {
 
 struct DiagramSection {
     SectionKind kind;
-    double load = 0;         // kW
-    double coolantFlow = 0;  // kg/s
+    double load = 0;                       // kW
+    double coolantFlow = 0;                // kg/s
     double coolantIn = 0, coolantOut = 0;  // °C, at q = load and q = 0
     double waterIn = 0, waterOut = 0;      // °C, at q = 0 and q = load
     // The smallest coolant − water difference over the section, ends included,

@@ -1,8 +1,9 @@
-// The smallest value of a smooth function on [0, 1]: sampled on an even grid,
-// then narrowed by golden sections around the smallest sample.
+// The smallest value of a smooth function on [0, 1]: taken from its samples on
+// an even grid, then narrowed by golden sections around the smallest sample.
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 namespace orvanta {
 
@@ -11,29 +12,26 @@ struct GapMinimum {
     double gap;
 };
 
-// Sections narrow the bracket by 0.618 each; this many take it from two grid
-// steps to below 1e-9 of the interval, so the loop is bounded.
+// Sections narrow the bracket by 0.618 each, down to 1e-5 of the
+// interval: near a smooth minimum the gap is then within far less than
+// 0.001 °C of it. The count bounds the loop whatever the bracket.
+inline constexpr double kBracketWidth = 1e-5;
 inline constexpr int kGoldenSections = 60;
 
+// samples[i] = gap(i / (n − 1)), n ≥ 2.
 template <typename Gap>
-GapMinimum MinimumOfGap(const Gap& gap, int samples) {
-    GapMinimum best{0, gap(0.0)};
+GapMinimum MinimumOfGap(const Gap& gap, const std::vector<double>& samples) {
+    const int n = static_cast<int>(samples.size());
     int bestIndex = 0;
-    for (int i = 1; i < samples; ++i) {
-        const double param = static_cast<double>(i) / (samples - 1);
-        const double g = gap(param);
-        if (g < best.gap) {
-            best = {param, g};
-            bestIndex = i;
-        }
-    }
-    double lo = static_cast<double>(bestIndex > 0 ? bestIndex - 1 : 0) / (samples - 1);
-    double hi = static_cast<double>(bestIndex < samples - 1 ? bestIndex + 1 : samples - 1) /
-                (samples - 1);
+    for (int i = 1; i < n; ++i)
+        if (samples[i] < samples[bestIndex]) bestIndex = i;
+    GapMinimum best{static_cast<double>(bestIndex) / (n - 1), samples[bestIndex]};
+    double lo = static_cast<double>(bestIndex > 0 ? bestIndex - 1 : 0) / (n - 1);
+    double hi = static_cast<double>(bestIndex < n - 1 ? bestIndex + 1 : n - 1) / (n - 1);
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     double a = hi - ratio * (hi - lo), b = lo + ratio * (hi - lo);
     double ga = gap(a), gb = gap(b);
-    for (int k = 0; k < kGoldenSections && hi - lo > 1e-9; ++k) {
+    for (int k = 0; k < kGoldenSections && hi - lo > kBracketWidth; ++k) {
         if (ga < gb) {
             hi = b;
             b = a;

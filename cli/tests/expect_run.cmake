@@ -66,3 +66,29 @@ function(expect_outputs)
     expect_run(ARGS ${O_PREFIX} ${arguments} CODE 0 STDOUT "${output}\n" STDERR "")
   endforeach()
 endfunction()
+
+# The member of the JSON in run_out at the path after the bounds must be a
+# number from low to high: compared by value, in whatever form the writer
+# prints it (290, 290.0).
+function(expect_json_number low high)
+  string(JSON type ERROR_VARIABLE error TYPE "${run_out}" ${ARGN})
+  string(JSON value ERROR_VARIABLE error GET "${run_out}" ${ARGN})
+  if(error OR NOT type STREQUAL "NUMBER" OR value LESS low OR value GREATER high)
+    message(SEND_ERROR "${ARGN}: [${value}] ${error}, expected a number from ${low} to ${high}\n${run_out}")
+  endif()
+endfunction()
+
+function(expect_json_string text)
+  string(JSON type ERROR_VARIABLE error TYPE "${run_out}" ${ARGN})
+  string(JSON value ERROR_VARIABLE error GET "${run_out}" ${ARGN})
+  if(error OR NOT type STREQUAL "STRING" OR NOT value STREQUAL text)
+    message(SEND_ERROR "${ARGN}: [${value}] ${error}, expected the string [${text}]\n${run_out}")
+  endif()
+endfunction()
+
+function(expect_json_missing)
+  string(JSON value ERROR_VARIABLE error GET "${run_out}" ${ARGN})
+  if(NOT error)
+    message(SEND_ERROR "${ARGN} is present ([${value}]), expected none\n${run_out}")
+  endif()
+endfunction()

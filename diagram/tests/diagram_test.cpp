@@ -94,9 +94,9 @@ double ReferenceGap(const SgCase& c, const DiagramSection& s) {
     }
     for (int i = 0; i <= 20000; ++i) {
         const double t = tFrom + (tTo - tFrom) * i / 20000.0;
-        const bool fromSaturation = s.kind == SectionKind::Superheater ||
-                                    (s.kind == SectionKind::Reheater && c.XppB <= 1);
-        const double h = i == 0 ? (fromSaturation ? HSP_P(p) : hIn)
+        const bool fromSaturation =
+            s.kind == SectionKind::Superheater || (s.kind == SectionKind::Reheater && c.XppB <= 1);
+        const double h = i == 0       ? (fromSaturation ? HSP_P(p) : hIn)
                          : i == 20000 ? hOut
                                       : H_PT(p, t);
         best = std::min(best, coolantAt(s.load * (h - hIn) / (hOut - hIn)) - t);
@@ -114,10 +114,10 @@ struct Scheme {
 
 // Every coolant, both evaporators, every set and placement.
 const Scheme kSchemes[] = {
-    {"N", "P", "2", "11", "1"},  {"K", "P", "1", "11", "1"},  {"P", "P", "4", "11", "1"},
-    {"H", "P", "4", "12", "1"},  {"C", "P", "4", "13", "1"},  {"B", "P", "4", "14", "1"},
-    {"S", "P", "4", "15", "1"},  {"N", "P", "4", "16", "1"},  {"W", "E", "1", "11", "1"},
-    {"W", "E", "2", "11", "1"},  {"N", "E", "2", "11", "11"}, {"W", "P", "4", "13", "1"},
+    {"N", "P", "2", "11", "1"}, {"K", "P", "1", "11", "1"},  {"P", "P", "4", "11", "1"},
+    {"H", "P", "4", "12", "1"}, {"C", "P", "4", "13", "1"},  {"B", "P", "4", "14", "1"},
+    {"S", "P", "4", "15", "1"}, {"N", "P", "4", "16", "1"},  {"W", "E", "1", "11", "1"},
+    {"W", "E", "2", "11", "1"}, {"N", "E", "2", "11", "11"}, {"W", "P", "4", "13", "1"},
 };
 
 SgCase SchemeCase(const Scheme& s) {
@@ -130,8 +130,7 @@ SgCase SchemeCase(const Scheme& s) {
     return CaseWith({coolant.c_str(), kind.c_str(), set.c_str(), reheater.c_str(),
                      superheater.c_str(), water ? "pTN=15.7" : "pTN=15",
                      water ? "TtnB=320" : "TtnB=525", water ? "TtnE=290" : "TtnE=320",
-                     natural || water ? "pRT=6.3" : "pRT=14",
-                     natural ? "Tpar=300" : "Tpar=490",
+                     natural || water ? "pRT=6.3" : "pRT=14", natural ? "Tpar=300" : "Tpar=490",
                      water ? "Tpar=300" : "Kz=6", water ? "TppE=300" : "TppE=490"});
 }
 

@@ -1,0 +1,42 @@
+// Speed of the temperature–heat diagram of a whole case: the balance's loads,
+// flow and profile, the heads, and every section traced and searched.
+#include <benchmark/benchmark.h>
+
+#include <initializer_list>
+
+#include "case/calculate_command.h"
+#include "case/case_diagram.h"
+#include "case/case_file.h"
+
+namespace {
+
+using namespace orvanta;
+
+SgCase Prepared(std::initializer_list<const char*> settings) {
+    CaseSettings s = StartSettings();
+    for (const char* setting : settings) ApplySetting(setting, s);
+    const SgCase start = FinishCase(s);
+    SgCase sg = start;
+    CaseFieldInputs inputs(start);
+    ReadCaseInputs(sg, inputs);
+    WriteFixedOptions(sg, start.SuperheaterPlacement);
+    return sg;
+}
+
+void BM_Diagram(benchmark::State& state, std::initializer_list<const char*> settings) {
+    const SgCase sg = Prepared(settings);
+    for (auto _ : state) {
+        CaseDiagram d = DrawCaseDiagram(sg, kDefaultDiagramPoints);
+        benchmark::DoNotOptimize(d);
+    }
+}
+
+// The window's start case, 101 points a section.
+BENCHMARK_CAPTURE(BM_Diagram, start_case, {});
+// Natural circulation at 18 MPa: region 3 on the water side.
+BENCHMARK_CAPTURE(BM_Diagram, natural_circulation_18MPa,
+                  {"EvaporatorKind=E", "pRT=18", "Tpw=240", "Tpar=540", "TtnB=600", "TtnE=370",
+                   "Kz=20", "Apr=1"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

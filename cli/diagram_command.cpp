@@ -1,0 +1,123 @@
+// orvanta-calc diagram: the temperature–heat diagram of a case, its points and
+// the smallest gap along every section.
+#include <iostream>
+#include <memory>
+
+#include "case/calculate_command.h"
+#include "case/case_diagram.h"
+#include "case/case_file.h"
+#include "cli/case_output.h"
+#include "cli/case_run.h"
+#include "cli/commands.h"
+#include "common/format.h"
+
+namespace orvanta::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "orvanta-calc diagram FILE.json|--default [--set FIELD=VALUE]... [--points N] "
+    "[--format json|csv]";
+
+struct DiagramOptions : CaseOptions {
+    int points = kDefaultDiagramPoints;
+};
+
+// The inputs read and the fixed options written, as "Calk" has them before
+// the balance; then the diagram.
+CaseDiagram Draw(const SgCase& start, int points) {
+    SgCase sg = start;
+    CaseFieldInputs inputs(start);
+    ReadCaseInputs(sg, inputs);
+    WriteFixedOptions(sg, start.SuperheaterPlacement);
+    return DrawCaseDiagram(sg, points);
+}
+
+nlohmann::ordered_json OrNull(const std::optional<double>& value) {
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json SectionJson(const DiagramSection& s) {
+    nlohmann::ordered_json points = nlohmann::ordered_json::array();
+    for (const DiagramPoint& p : s.points) points.push_back({p.q, p.tCoolant, p.tWater});
+    return {{"section", SectionName(s.kind)},
+            {"load", s.load},
+            {"coolant_flow", s.coolantFlow},
+            {"coolant_in", s.coolantIn},
+            {"coolant_out", s.coolantOut},
+            {"water_in", s.waterIn},
+            {"water_out", s.waterOut},
+            {"dt_min", OrNull(s.dtMin)},
+            {"dt_min_at", s.dtMin ? nlohmann::ordered_json(s.dtMinAt) : nullptr},
+            {"points", points}};
+}
+
+std::string DiagramJson(const CaseDiagram& cd) {
+    const Diagram& d = cd.diagram;
+    nlohmann::ordered_json sections = nlohmann::ordered_json::array();
+    for (const DiagramSection& s : d.sections) sections.push_back(SectionJson(s));
+    nlohmann::ordered_json document;
+    document["sections"] = sections;
+    document["pinch"] = d.pinchSection ? nlohmann::ordered_json{{"section", SectionName(*d.pinchSection)},
+                                                                {"dt", d.pinch}}
+                                       : nlohmann::ordered_json(nullptr);
+    document["crossed"] = d.crossed;
+    document["balance_error"] =
+        cd.balanceError ? FailureJson(*cd.balanceError) : nlohmann::ordered_json(nullptr);
+    return JsonText(document, 2) + "\n";
+}
+
+std::string DiagramCsv(const CaseDiagram& cd) {
+    std::string text = "section,q,t_coolant,t_water\n";
+    for (const DiagramSection& s : cd.diagram.sections) {
+        for (const DiagramPoint& p : s.points) {
+            text += SectionName(s.kind);
+            text += ',' + FormatShortest(p.q) + ',' + FormatShortest(p.tCoolant) + ',' +
+                    FormatShortest(p.tWater) + '\n';
+        }
+    }
+    return text;
+}
+
+int RunDiagram(const DiagramOptions& o) {
+    const SgCase start = LoadCase(o);
+    CaseDiagram cd;
+    try {
+        cd = Draw(start, o.points);
+    } catch (const Error& e) {
+        const CaseFailure failure = FailureOf(e);
+        if (o.format == "json") {
+            std::cout << JsonText({{"error", FailureJson(failure)}}, 2) << '\n';
+        } else {
+            std::cerr << "error: " << failure.message << '\n';
+        }
+        return kCalculationFailed;
+    }
+    if (o.format == "json") {
+        std::cout << DiagramJson(cd);
+    } else {
+        std::cout << DiagramCsv(cd);
+        if (cd.balanceError) std::cerr << "the balance stopped: " << cd.balanceError->message << '\n';
+    }
+    return kDone;
+}
+
+}  // namespace
+
+void AddDiagramCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<DiagramOptions>();
+    CLI::App* command = app.add_subcommand(
+        "diagram", "Temperature-heat diagram of one case: points and the smallest gap per section");
+    AddCaseSourceOptions(*command, *options);
+    command
+        ->add_option("--points", options->points, "points per section, at least (2 to 100000)")
+        ->check(CLI::Range(2, kMaxDiagramPoints))
+        ->default_val(kDefaultDiagramPoints);
+    command->add_option("--format", options->format, "json or csv")
+        ->check(CLI::IsMember({"json", "csv"}))
+        ->default_val("json");
+    command->callback([options, &exitCode] {
+        exitCode = RunWithUsage([&] { return RunDiagram(*options); }, kUsage);
+    });
+}
+
+}  // namespace orvanta::cli
