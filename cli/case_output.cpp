@@ -43,32 +43,6 @@ std::string JsonText(const nlohmann::ordered_json& document, int indent) {
     return document.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void AppendResultNamesCsv(std::string& line, const ResultsMask& written) {
-    for (const ResultField& field : kResultFields) {
-        if (!IsWritten(field, written)) continue;
-        line += ',';
-        line += field.name;
-    }
-}
-
-void AppendResultsCsv(std::string& line, const SgCase& sg, const ResultsMask& written) {
-    for (const ResultField& field : kResultFields) {
-        if (!IsWritten(field, written)) continue;
-        line += ',';
-        line += FormatShortest(sg.*field.value);
-    }
-}
-
-std::string CsvCell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string cell = "\"";
-    for (const char ch : text) {
-        if (ch == '"') cell += '"';
-        cell += ch;
-    }
-    return cell + '"';
-}
-
 void BufferedOutput::Flush() {
     std::fwrite(text_.data(), 1, text_.size(), stdout);
     text_.clear();

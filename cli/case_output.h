@@ -1,5 +1,5 @@
 // How orvanta-calc writes calculated cases: the window's result column as
-// text, JSON documents, CSV rows; and standard output in large writes.
+// text, JSON documents; and standard output in large writes.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -20,12 +20,6 @@ nlohmann::ordered_json FailureJson(const CaseFailure& failure);
 
 // A JSON document as the calculator prints it: invalid UTF-8 replaced.
 std::string JsonText(const nlohmann::ordered_json& document, int indent);
-
-// The CSV header cells of the written results, and their values, each cell
-// preceded by a comma.
-void AppendResultNamesCsv(std::string& line, const ResultsMask& written);
-void AppendResultsCsv(std::string& line, const SgCase& sg, const ResultsMask& written);
-std::string CsvCell(const std::string& text);
 
 // Standard output collected and written in large blocks.
 class BufferedOutput {

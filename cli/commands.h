@@ -12,5 +12,6 @@ void AddCoolantCommand(CLI::App& app, int& exitCode);  // coolant cp|prop
 void AddCaseCommand(CLI::App& app, int& exitCode);     // case
 void AddSweepCommand(CLI::App& app, int& exitCode);    // sweep
 void AddDiagramCommand(CLI::App& app, int& exitCode);  // diagram
+void AddSolveCommand(CLI::App& app, int& exitCode);    // solve
 
 }  // namespace orvanta::cli

@@ -57,9 +57,10 @@ std::string DiagramJson(const CaseDiagram& cd) {
     for (const DiagramSection& s : d.sections) sections.push_back(SectionJson(s));
     nlohmann::ordered_json document;
     document["sections"] = sections;
-    document["pinch"] = d.pinchSection ? nlohmann::ordered_json{{"section", SectionName(*d.pinchSection)},
-                                                                {"dt", d.pinch}}
-                                       : nlohmann::ordered_json(nullptr);
+    document["pinch"] =
+        d.pinchSection
+            ? nlohmann::ordered_json{{"section", SectionName(*d.pinchSection)}, {"dt", d.pinch}}
+            : nlohmann::ordered_json(nullptr);
     document["crossed"] = d.crossed;
     document["balance_error"] =
         cd.balanceError ? FailureJson(*cd.balanceError) : nlohmann::ordered_json(nullptr);
@@ -96,7 +97,8 @@ int RunDiagram(const DiagramOptions& o) {
         std::cout << DiagramJson(cd);
     } else {
         std::cout << DiagramCsv(cd);
-        if (cd.balanceError) std::cerr << "the balance stopped: " << cd.balanceError->message << '\n';
+        if (cd.balanceError)
+            std::cerr << "the balance stopped: " << cd.balanceError->message << '\n';
     }
     return kDone;
 }
@@ -108,8 +110,7 @@ void AddDiagramCommand(CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand(
         "diagram", "Temperature-heat diagram of one case: points and the smallest gap per section");
     AddCaseSourceOptions(*command, *options);
-    command
-        ->add_option("--points", options->points, "points per section, at least (2 to 100000)")
+    command->add_option("--points", options->points, "points per section, at least (2 to 100000)")
         ->check(CLI::Range(2, kMaxDiagramPoints))
         ->default_val(kDefaultDiagramPoints);
     command->add_option("--format", options->format, "json or csv")

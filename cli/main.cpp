@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     orvanta::cli::AddCaseCommand(app, exitCode);
     orvanta::cli::AddSweepCommand(app, exitCode);
     orvanta::cli::AddDiagramCommand(app, exitCode);
+    orvanta::cli::AddSolveCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

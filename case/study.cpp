@@ -1,0 +1,112 @@
+#include "case/study.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "case/calculate_command.h"
+#include "case/case_file.h"
+#include "common/format.h"
+#include "common/input_number.h"
+
+namespace orvanta {
+namespace {
+
+double RangeNumber(std::string_view text, const char* what) {
+    try {
+        return ParseInputNumber(text, ".");
+    } catch (const InputConversionError&) {
+        throw CaseError(std::string("--vary: ") + what + " \"" + std::string(text) +
+                        "\" is not a number");
+    }
+}
+
+}  // namespace
+
+SweepRange ParseSweepRange(std::string_view vary) {
+    const auto equals = vary.find('=');
+    const auto colon1 = vary.find(':', equals == std::string_view::npos ? 0 : equals);
+    const auto colon2 = colon1 == std::string_view::npos ? colon1 : vary.find(':', colon1 + 1);
+    if (equals == std::string_view::npos || colon2 == std::string_view::npos)
+        throw CaseError("--vary " + std::string(vary) + ": expected FIELD=START:STOP:STEP");
+    SweepRange s{};
+    const std::string name(vary.substr(0, equals));
+    s.field = FindInputField(name);
+    if (s.field == nullptr)
+        throw CaseError("--vary: \"" + name + "\" is not a numeric input of the case");
+    s.start = RangeNumber(vary.substr(equals + 1, colon1 - equals - 1), "START");
+    const double stop = RangeNumber(vary.substr(colon1 + 1, colon2 - colon1 - 1), "STOP");
+    s.step = RangeNumber(vary.substr(colon2 + 1), "STEP");
+    if (s.step == 0) throw CaseError("--vary: STEP is zero");
+    const double span = (stop - s.start) / s.step;
+    if (!(span >= 0)) throw CaseError("--vary: STEP does not lead from START to STOP");
+    if (span >= static_cast<double>(kMaxSweepSteps))
+        throw CaseError("--vary: more than 10000000 steps");
+    // A stop that the steps reach within rounding is included.
+    s.count = static_cast<long long>(std::floor(span + 1e-9)) + 1;
+    if (s.field->integer != nullptr) {
+        const auto fits = [](double x) {
+            return x == std::floor(x) && x >= std::numeric_limits<std::int32_t>::min() &&
+                   x <= std::numeric_limits<std::int32_t>::max();
+        };
+        if (!fits(s.start) || !fits(s.step) || !fits(s.At(s.count - 1)))
+            throw CaseError("--vary: " + name + " takes whole numbers only");
+    }
+    return s;
+}
+
+StudyRow StudyStep(const SgCase& base, const InputField& vary, double value) {
+    StudyRow row{value, std::nullopt, base};
+    SetInput(row.result, vary, value);
+    const SgCase start = row.result;
+    CaseFieldInputs inputs(start);
+    try {
+        RunCalculateCommand(row.result, inputs, start.SuperheaterPlacement);
+    } catch (const Error& e) {
+        row.failure = FailureOf(e);
+    }
+    return row;
+}
+
+std::vector<StudyRow> RunStudy(const SgCase& base, const InputField& vary,
+                               const std::vector<double>& values,
+                               const std::function<bool(std::size_t done)>& keepGoing) {
+    std::vector<StudyRow> rows;
+    rows.reserve(values.size());
+    for (const double value : values) {
+        if (keepGoing && !keepGoing(rows.size())) break;
+        rows.push_back(StudyStep(base, vary, value));
+    }
+    return rows;
+}
+
+std::string StudyCsvHeader(const InputField& vary, const ResultsMask& written) {
+    std::string text = vary.name;
+    for (const ResultField& field : kResultFields)
+        if (IsWritten(field, written)) text += std::string(",") + field.name;
+    return text + ",error\n";
+}
+
+void AppendStudyCsvRow(std::string& text, const StudyRow& row, const ResultsMask& written) {
+    text += FormatShortest(row.value);
+    for (const ResultField& field : kResultFields) {
+        if (!IsWritten(field, written)) continue;
+        text += ',';
+        if (!row.failure) text += FormatShortest(row.result.*field.value);
+    }
+    text += ',';
+    if (row.failure) text += CsvCell(row.failure->message);
+    text += '\n';
+}
+
+std::string CsvCell(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string cell = "\"";
+    for (const char ch : text) {
+        if (ch == '"') cell += '"';
+        cell += ch;
+    }
+    return cell + '"';
+}
+
+}  // namespace orvanta
