@@ -20,7 +20,7 @@ namespace orvanta {
 // ---- Options ------------------------------------------------------------------
 
 enum class CaseOption {
-    CoolantCode,
+    Coolant,  // CoolantCode
     EvaporatorKind,
     SectionSet,
     ReheaterPlacement,

@@ -122,7 +122,9 @@ TEST(Solve, ReportsEachWayItStops) {
             ADD_FAILURE() << "solved";
         } catch (const SolveError& e) {
             EXPECT_STREQ(e.kind(), s.kind);
-            if (s.message != nullptr) EXPECT_EQ(e.what(), std::string(s.message));
+            if (s.message != nullptr) {
+                EXPECT_EQ(e.what(), std::string(s.message));
+            }
         }
     }
     // The bracket's two values in the message: D times the rise at 100 and 200 kg/s.
