@@ -1,13 +1,17 @@
 #include "case/case_file.h"
 
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
+#include <cstring>
 #include <limits>
-#include <sstream>
+#include <set>
+#include <vector>
 
 #include "case/start_case.h"
 #include "common/input_integer.h"
 #include "common/input_number.h"
+#include "common/user_text.h"
 
 namespace orvanta {
 namespace {
@@ -17,7 +21,7 @@ namespace {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + UserText(text) + "\"";
 }
 
 std::string AllowedValues(const OptionField& field) {
@@ -120,32 +124,69 @@ void ApplyCaseJson(const nlohmann::json& document, CaseSettings& settings) {
     }
 }
 
+namespace {
+
+// The document, refusing a key given twice in one object: the last one would
+// win and an invalid earlier value would never be checked.
+nlohmann::json ParseWithoutDuplicates(std::string_view text) {
+    std::vector<std::set<std::string>> keys;
+    const auto refuseDuplicates = [&keys](int, nlohmann::json::parse_event_t event,
+                                          nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) {
+            keys.emplace_back();
+        } else if (event == Event::object_end) {
+            keys.pop_back();
+        } else if (event == Event::key && !keys.back().insert(parsed.get<std::string>()).second) {
+            throw CaseError("duplicate key " + Quoted(parsed.get<std::string>()));
+        }
+        return true;
+    };
+    return nlohmann::json::parse(text.begin(), text.end(), refuseDuplicates);
+}
+
+}  // namespace
+
 void ApplyCaseText(std::string_view text, const std::string& origin, CaseSettings& settings) {
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text.begin(), text.end());
+        document = ParseWithoutDuplicates(text);
     } catch (const nlohmann::json::exception& e) {
-        throw CaseError(origin + ": not a JSON document: " + e.what());
+        throw CaseError(UserText(origin) + ": not a JSON document: " + e.what());
+    } catch (const CaseError& e) {
+        throw CaseError(UserText(origin) + ": " + e.what());
     }
     try {
         ApplyCaseJson(document, settings);
     } catch (const CaseError& e) {
-        throw CaseError(origin + ": " + e.what());
+        throw CaseError(UserText(origin) + ": " + e.what());
     }
 }
 
+std::string ReadCaseFileText(const std::string& path) {
+    const auto refuse = [&path](int error) {
+        return CaseError(UserText(path) + ": cannot be read: " + std::strerror(error));
+    };
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) throw refuse(errno);
+    std::string text;
+    char block[1 << 16];
+    std::size_t n = 0;
+    while ((n = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, n);
+    const int error = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    if (error != 0) throw refuse(error);
+    return text;
+}
+
 void ApplyCaseFile(const std::string& path, CaseSettings& settings) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw CaseError(path + ": cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    ApplyCaseText(text.str(), path, settings);
+    ApplyCaseText(ReadCaseFileText(path), path, settings);
 }
 
 void ApplySetting(std::string_view assignment, CaseSettings& settings) {
     const auto equals = assignment.find('=');
     if (equals == std::string_view::npos)
-        throw CaseError("--set " + std::string(assignment) + ": expected FIELD=VALUE");
+        throw CaseError("--set " + UserText(assignment) + ": expected FIELD=VALUE");
     const std::string key(assignment.substr(0, equals));
     const std::string_view text = assignment.substr(equals + 1);
     if (const OptionField* option = FindOptionField(key)) {

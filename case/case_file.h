@@ -2,7 +2,7 @@
 // (the names of the schema), as the calculator reads them and the window opens
 // and saves them. A missing key keeps the value it had; "FormatVersion" is
 // optional and "results" is ignored on reading. A key or value the case
-// cannot take is a CaseError naming the key.
+// cannot take, or a key given twice, is a CaseError naming the key.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -40,6 +40,9 @@ void ApplyCaseJson(const nlohmann::json& document, CaseSettings& settings);
 // A file's text; messages start with the origin named ("PATH: ...").
 void ApplyCaseText(std::string_view text, const std::string& origin, CaseSettings& settings);
 void ApplyCaseFile(const std::string& path, CaseSettings& settings);
+
+// The whole file; CaseError "PATH: cannot be read: REASON".
+std::string ReadCaseFileText(const std::string& path);
 
 // "FIELD=VALUE", the value in the number grammar (an option as its letter or
 // integer).

@@ -8,6 +8,7 @@
 #include "case/case_file.h"
 #include "common/format.h"
 #include "common/input_number.h"
+#include "common/user_text.h"
 
 namespace orvanta {
 namespace {
@@ -16,7 +17,7 @@ double RangeNumber(std::string_view text, const char* what) {
     try {
         return ParseInputNumber(text, ".");
     } catch (const InputConversionError&) {
-        throw CaseError(std::string("--vary: ") + what + " \"" + std::string(text) +
+        throw CaseError(std::string("--vary: ") + what + " \"" + UserText(text) +
                         "\" is not a number");
     }
 }
@@ -28,12 +29,12 @@ SweepRange ParseSweepRange(std::string_view vary) {
     const auto colon1 = vary.find(':', equals == std::string_view::npos ? 0 : equals);
     const auto colon2 = colon1 == std::string_view::npos ? colon1 : vary.find(':', colon1 + 1);
     if (equals == std::string_view::npos || colon2 == std::string_view::npos)
-        throw CaseError("--vary " + std::string(vary) + ": expected FIELD=START:STOP:STEP");
+        throw CaseError("--vary " + UserText(vary) + ": expected FIELD=START:STOP:STEP");
     SweepRange s{};
     const std::string name(vary.substr(0, equals));
     s.field = FindInputField(name);
     if (s.field == nullptr)
-        throw CaseError("--vary: \"" + name + "\" is not a numeric input of the case");
+        throw CaseError("--vary: \"" + UserText(name) + "\" is not a numeric input of the case");
     s.start = RangeNumber(vary.substr(equals + 1, colon1 - equals - 1), "START");
     const double stop = RangeNumber(vary.substr(colon1 + 1, colon2 - colon1 - 1), "STOP");
     s.step = RangeNumber(vary.substr(colon2 + 1), "STEP");

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "case/case_schema.h"
+#include "cli/number_command.h"
 #include "common/format.h"
 
 namespace orvanta::cli {
@@ -44,8 +45,9 @@ std::string JsonText(const nlohmann::ordered_json& document, int indent) {
 }
 
 void BufferedOutput::Flush() {
-    std::fwrite(text_.data(), 1, text_.size(), stdout);
+    const std::string text = std::move(text_);
     text_.clear();
+    WriteOutput(text);
 }
 
 }  // namespace orvanta::cli

@@ -24,7 +24,13 @@ std::string JsonText(const nlohmann::ordered_json& document, int indent);
 // Standard output collected and written in large blocks.
 class BufferedOutput {
 public:
-    ~BufferedOutput() { Flush(); }
+    // The caller flushes at its end; a failure there is an OutputError.
+    ~BufferedOutput() {
+        try {
+            Flush();
+        } catch (const Error&) {
+        }
+    }
     std::string& text() { return text_; }
     void FlushWhenFull() {
         if (text_.size() > (1 << 16)) Flush();

@@ -4,8 +4,13 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <string>
 
 namespace orvanta::cli {
+
+// A group of subcommands: one missing or unknown names what was given and the
+// ones accepted, exit code 2.
+void AddCommandGroup(CLI::App& group, const std::string& name, int& exitCode);
 
 void AddWaterCommand(CLI::App& app, int& exitCode);    // water ts|hsw|hsp|h|t|region|regionph
 void AddCoolantCommand(CLI::App& app, int& exitCode);  // coolant cp|prop

@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/number_command.h"
 #include "common/format.h"
+#include "common/user_text.h"
 #include "coolants/coolants.h"
 
 namespace orvanta::cli {
@@ -28,6 +29,7 @@ double Helium(PropertyCode letter, double t) {
 
 struct Correlation {
     CoolantCode code;
+    const char* routine;
     const char* coolant;
     double (*value)(PropertyCode, double);
     const char* letters;  // the property letters it has a formula for
@@ -35,13 +37,14 @@ struct Correlation {
 };
 
 const Correlation kCorrelations[] = {
-    {'N', "sodium", CWNA, "CLMPR", "kJ/(kg·K), W/(m·K), 1e-6 Pa·s, -, Prandtl number × 1e4, kg/m³"},
-    {'K', "potassium", SWKL, "CLMNPR",
+    {'N', "CWNA", "sodium", CWNA, "CLMPR",
+     "kJ/(kg·K), W/(m·K), 1e-6 Pa·s, -, Prandtl number × 1e4, kg/m³"},
+    {'K', "SWKL", "potassium", SWKL, "CLMNPR",
      "kJ/(kg·K), W/(m·K), 1e-6 Pa·s, m²/s, Prandtl number, kg/m³"},
-    {'P', "lead", CWPB, "CLNPR", "kJ/(kg·K), W/(m·K), -, m²/s, Prandtl number, kg/m³"},
-    {'H', "helium", Helium, "CLMNPR",
+    {'P', "CWPB", "lead", CWPB, "CLNPR", "kJ/(kg·K), W/(m·K), -, m²/s, Prandtl number, kg/m³"},
+    {'H', "SWHE", "helium", Helium, "CLMNPR",
      "kJ/(kg·K), W/(m·K), 1e-6 Pa·s, 1e-5 m²/s, Prandtl number, kg/m³ (low pressure)"},
-    {'C', "carbon dioxide", SWCO2, "CLMNPR",
+    {'C', "SWCO2", "carbon dioxide", SWCO2, "CLMNPR",
      "kJ/(kg·K), W/(m·K), 1e-6 Pa·s, m²/s, Prandtl number, kg/m³ (low pressure)"},
 };
 
@@ -71,7 +74,8 @@ bool HeatCapacityCode(const std::string& text, CoolantCode& code, std::string& p
         return false;
     }
     if (text.size() != 1 || std::string(kHeatCapacityCodes).find(text[0]) == std::string::npos) {
-        problem = "unknown coolant code '" + text + "' (one of " + kHeatCapacityCodes + ")";
+        problem =
+            "unknown coolant code '" + UserText(text) + "' (one of " + kHeatCapacityCodes + ")";
         return false;
     }
     code = text[0];
@@ -101,14 +105,13 @@ void AddHeatCapacity(CLI::App& coolant, int& exitCode) {
             exitCode = UsageError(problem, usage);
             return;
         }
-        exitCode = RunNumberCommand(
-            args->numbers, 1,
-            [code](const std::vector<double>& x) {
-                double cp = 0;
-                CP_TN(code, x[0], cp);
-                return FormatShortest(cp);
-            },
-            usage);
+        const NumberRoutine routine{"CP_TN", std::string(1, code) + ", ", 1,
+                                    [code](const std::vector<double>& x) {
+                                        double cp = 0;
+                                        CP_TN(code, x[0], cp);
+                                        return FormatShortest(cp);
+                                    }};
+        exitCode = RunNumberCommand(args->numbers, routine, usage);
     });
 }
 
@@ -130,25 +133,24 @@ void AddProperty(CLI::App& coolant, int& exitCode) {
             "orvanta-calc coolant prop CODE LETTER T  |  orvanta-calc coolant prop CODE LETTER -";
         const Correlation* correlation = CorrelationOf(args->code);
         if (correlation == nullptr) {
-            exitCode = UsageError(
-                "coolant code '" + args->code + "' has no property correlation (one of N K P H C)",
-                usage);
+            exitCode = UsageError("coolant code '" + UserText(args->code) +
+                                      "' has no property correlation (one of N K P H C)",
+                                  usage);
             return;
         }
         const std::string served = correlation->letters;
         const std::string& letter = args->letter;
         if (letter.size() != 1 || served.find(UpperAscii(letter[0])) == std::string::npos) {
-            exitCode = UsageError("coolant " + args->code + " has no property '" + letter +
-                                      "' (one of " + served + ", either case)",
+            exitCode = UsageError("coolant " + UserText(args->code) + " has no property '" +
+                                      UserText(letter) + "' (one of " + served + ", either case)",
                                   usage);
             return;
         }
-        exitCode = RunNumberCommand(
-            args->numbers, 1,
-            [correlation, p = letter[0]](const std::vector<double>& x) {
-                return FormatShortest(correlation->value(p, x[0]));
-            },
-            usage);
+        const NumberRoutine routine{correlation->routine, letter + ", ", 1,
+                                    [correlation, p = letter[0]](const std::vector<double>& x) {
+                                        return FormatShortest(correlation->value(p, x[0]));
+                                    }};
+        exitCode = RunNumberCommand(args->numbers, routine, usage);
     });
 }
 
@@ -157,7 +159,7 @@ void AddProperty(CLI::App& coolant, int& exitCode) {
 void AddCoolantCommand(CLI::App& app, int& exitCode) {
     CLI::App* coolant =
         app.add_subcommand("coolant", "Coolant heat capacity and property correlations; °C");
-    coolant->require_subcommand(1);
+    AddCommandGroup(*coolant, "coolant", exitCode);
     AddHeatCapacity(*coolant, exitCode);
     AddProperty(*coolant, exitCode);
 }

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/number_command.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Orvanta steam-generator calculator"};
@@ -16,11 +17,15 @@ int main(int argc, char** argv) {
     orvanta::cli::AddSolveCommand(app, exitCode);
     try {
         app.parse(argc, argv);
+        orvanta::cli::FlushOutput();
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return 2;
+    } catch (const orvanta::cli::OutputError& e) {
+        std::cerr << "error: " << e.what() << '\n';
+        return 1;
     }
     return exitCode;
 }

@@ -1,12 +1,17 @@
 #include "cli/number_command.h"
 
-#include <iostream>
-#include <sstream>
-#include <stdexcept>
+#include <unistd.h>
 
-#include "common/errors.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string_view>
+
 #include "common/format.h"
 #include "common/input_number.h"
+#include "common/user_text.h"
 
 namespace orvanta::cli {
 
@@ -19,68 +24,119 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-bool ParseNumbers(const std::vector<std::string>& words, std::vector<double>& numbers,
+bool ParseNumbers(const std::vector<std::string_view>& words, std::vector<double>& numbers,
                   std::string& problem) {
     numbers.clear();
-    for (const std::string& word : words) {
+    for (const std::string_view word : words) {
         try {
             numbers.push_back(ParseInputNumber(word, "."));
         } catch (const InputConversionError&) {
-            problem = "not a number: '" + word + "'";
+            problem = "not a number: '" + UserText(word) + "'";
             return false;
         }
     }
     return true;
 }
 
-// The command's line, or the error text; true if it succeeded.
-bool Evaluate(const NumberCommand& command, const std::vector<double>& numbers, std::string& out) {
+// The command's line, or the error text naming the routine and its arguments;
+// true if it succeeded.
+bool Evaluate(const NumberRoutine& routine, const std::vector<double>& numbers, std::string& out) {
     try {
-        out = command(numbers);
+        out = routine.run(numbers);
         return true;
     } catch (const Error& e) {
-        out = e.what();
+        out = routine.name + "(" + routine.leading;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            out += (i > 0 ? ", " : "") + FormatShortest(numbers[i]);
+        out += "): " + std::string(e.what());
     }
     return false;
 }
 
-int RunBatch(std::size_t count, const NumberCommand& command) {
-    std::string line;
+[[noreturn]] void RaiseOutputError(int error) {
+    throw OutputError(std::string("cannot write the output: ") + std::strerror(error));
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+int RunBatch(const NumberRoutine& routine) {
+    const bool terminal = isatty(fileno(stdout)) != 0;
+    std::string out, text;
     std::vector<double> numbers;
-    while (std::getline(std::cin, line)) {
-        std::istringstream words(line);
-        std::vector<std::string> fields;
-        for (std::string w; words >> w;) fields.push_back(w);
-        std::string out;
-        if (fields.size() != count) {
-            out = "expected " + FormatShortest(static_cast<double>(count)) +
-                  (count == 1 ? " number" : " numbers");
-        } else if (ParseNumbers(fields, numbers, out) && Evaluate(command, numbers, out)) {
-            std::cout << out << '\n';
-            continue;
+    char* line = nullptr;
+    std::size_t capacity = 0;
+    ssize_t length = 0;
+    errno = 0;
+    while ((length = getline(&line, &capacity, stdin)) >= 0) {
+        std::string_view view(line, static_cast<std::size_t>(length));
+        if (!view.empty() && view.back() == '\n') view.remove_suffix(1);
+        const std::vector<std::string_view> fields = Words(view);
+        if (fields.size() != routine.count) {
+            out += "error: expected " + FormatShortest(static_cast<double>(routine.count)) +
+                   (routine.count == 1 ? " number\n" : " numbers\n");
+        } else if (ParseNumbers(fields, numbers, text) && Evaluate(routine, numbers, text)) {
+            out += text + '\n';
+        } else {
+            out += "error: " + OneLine(text) + '\n';
         }
-        std::cout << "error: " << OneLine(out) << '\n';
+        if (terminal || out.size() > (1 << 16)) {
+            WriteOutput(out);
+            out.clear();
+            if (terminal) FlushOutput();
+        }
+    }
+    const int error = std::ferror(stdin) ? errno : 0;
+    std::free(line);
+    WriteOutput(out);
+    if (error != 0) {
+        FlushOutput();
+        std::cerr << "error: cannot read standard input: " << std::strerror(error) << '\n';
+        return 2;
     }
     return 0;
 }
 
 }  // namespace
 
-int RunNumberCommand(const std::vector<std::string>& arguments, std::size_t count,
-                     const NumberCommand& command, const std::string& usage) {
-    if (arguments.size() == 1 && arguments[0] == "-") return RunBatch(count, command);
+void WriteOutput(const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) RaiseOutputError(errno);
+}
+
+void FlushOutput() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) RaiseOutputError(errno);
+}
+
+int RunNumberCommand(const std::vector<std::string>& arguments, const NumberRoutine& routine,
+                     const std::string& usage) {
+    if (arguments.size() == 1 && arguments[0] == "-") return RunBatch(routine);
     std::vector<double> numbers;
     std::string out;
-    if (arguments.size() != count || !ParseNumbers(arguments, numbers, out)) {
-        if (!out.empty()) std::cerr << "error: " << out << '\n';
-        std::cerr << "usage: " << usage << '\n';
+    if (arguments.size() != routine.count) {
+        out = "expected " + FormatShortest(static_cast<double>(routine.count)) +
+              (routine.count == 1 ? " number" : " numbers") + ", or -";
+    } else {
+        ParseNumbers(std::vector<std::string_view>(arguments.begin(), arguments.end()), numbers,
+                     out);
+    }
+    if (!out.empty()) {
+        std::cerr << "error: " << out << '\n' << "usage: " << usage << '\n';
         return 2;
     }
-    if (!Evaluate(command, numbers, out)) {
+    if (!Evaluate(routine, numbers, out)) {
         std::cerr << "error: " << OneLine(out) << '\n';
         return 1;
     }
-    std::cout << out << '\n';
+    WriteOutput(out + '\n');
     return 0;
 }
 

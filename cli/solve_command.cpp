@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "common/format.h"
 #include "common/input_number.h"
+#include "common/user_text.h"
 
 namespace orvanta::cli {
 namespace {
@@ -26,7 +27,7 @@ double Number(const std::string& text, const std::string& what) {
     try {
         return ParseInputNumber(text, ".");
     } catch (const InputConversionError&) {
-        throw CaseError(what + " \"" + text + "\" is not a number");
+        throw CaseError(what + " \"" + UserText(text) + "\" is not a number");
     }
 }
 
@@ -35,21 +36,21 @@ SolveRequest ParseRequest(const SolveOptions& o) {
     const auto equals = o.vary.find('=');
     const auto colon = o.vary.find(':', equals == std::string::npos ? 0 : equals);
     if (equals == std::string::npos || colon == std::string::npos)
-        throw CaseError("--vary " + o.vary + ": expected FIELD=LO:HI");
+        throw CaseError("--vary " + UserText(o.vary) + ": expected FIELD=LO:HI");
     const std::string field = o.vary.substr(0, equals);
     r.vary = FindInputField(field);
     if (r.vary == nullptr || r.vary->real == nullptr)
-        throw CaseError("--vary: \"" + field + "\" is not a real input of the case");
+        throw CaseError("--vary: \"" + UserText(field) + "\" is not a real input of the case");
     r.lo = Number(o.vary.substr(equals + 1, colon - equals - 1), "--vary: LO");
     r.hi = Number(o.vary.substr(colon + 1), "--vary: HI");
 
     const auto targetEquals = o.target.find('=');
     if (targetEquals == std::string::npos)
-        throw CaseError("--target " + o.target + ": expected RESULT=VALUE");
+        throw CaseError("--target " + UserText(o.target) + ": expected RESULT=VALUE");
     const std::string result = o.target.substr(0, targetEquals);
     r.target = FindResultField(result);
     if (r.target == nullptr)
-        throw CaseError("--target: \"" + result + "\" is not a result of the case");
+        throw CaseError("--target: \"" + UserText(result) + "\" is not a result of the case");
     r.value = Number(o.target.substr(targetEquals + 1), "--target: VALUE");
     return r;
 }

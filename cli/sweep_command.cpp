@@ -55,6 +55,7 @@ int RunSweep(const SweepOptions& o) {
         out.FlushWhenFull();
     }
     if (json) text += "\n  ]\n}\n";
+    out.Flush();
     return kDone;
 }
 

@@ -16,19 +16,19 @@ struct WaterRoutine {
     const char* name;
     const char* arguments;
     const char* description;
+    const char* routine;
     NumberCommand run;
 };
 
 using RegionTest = void (*)(double, double, RegionCode&, RegionName&);
 
 // "CODE NAME" of a region test; a state it leaves unclaimed is a failure.
-NumberCommand RegionLine(RegionTest test, const char* routine) {
-    return [test, routine](const std::vector<double>& x) {
+NumberCommand RegionLine(RegionTest test, const char*) {
+    return [test](const std::vector<double>& x) {
         RegionCode code = kRegionOutOfRange;
         RegionName name;
         test(x[0], x[1], code, name);
-        if (code == kRegionOutOfRange)
-            throw CalculationError(std::string(routine) + ": no region claims this state");
+        if (code == kRegionOutOfRange) throw CalculationError("no region claims this state");
         const std::string number = FormatShortest(code);  // to_chars, not the C locale
         return name.empty() ? number : number + " " + name;
     };
@@ -37,16 +37,20 @@ NumberCommand RegionLine(RegionTest test, const char* routine) {
 std::vector<WaterRoutine> Routines() {
     using V = const std::vector<double>&;
     return {
-        {"ts", "P", "saturation temperature TS_P, °C",
+        {"ts", "P", "saturation temperature TS_P, °C", "TS_P",
          [](V x) { return FormatShortest(TS_P(x[0])); }},
-        {"hsw", "P", "saturated water enthalpy HSW_P, kJ/kg",
+        {"hsw", "P", "saturated water enthalpy HSW_P, kJ/kg", "HSW_P",
          [](V x) { return FormatShortest(HSW_P(x[0])); }},
-        {"hsp", "P", "saturated steam enthalpy HSP_P, kJ/kg",
+        {"hsp", "P", "saturated steam enthalpy HSP_P, kJ/kg", "HSP_P",
          [](V x) { return FormatShortest(HSP_P(x[0])); }},
-        {"h", "P T", "enthalpy H_PT, kJ/kg", [](V x) { return FormatShortest(H_PT(x[0], x[1])); }},
-        {"t", "P H", "temperature T_PH, °C", [](V x) { return FormatShortest(T_PH(x[0], x[1])); }},
-        {"region", "P T", "region of state REG_PT: CODE NAME", RegionLine(REG_PT, "REG_PT")},
-        {"regionph", "P H", "region of state REG_PH: CODE NAME", RegionLine(REG_PH, "REG_PH")},
+        {"h", "P T", "enthalpy H_PT, kJ/kg", "H_PT",
+         [](V x) { return FormatShortest(H_PT(x[0], x[1])); }},
+        {"t", "P H", "temperature T_PH, °C", "T_PH",
+         [](V x) { return FormatShortest(T_PH(x[0], x[1])); }},
+        {"region", "P T", "region of state REG_PT: CODE NAME", "REG_PT",
+         RegionLine(REG_PT, "REG_PT")},
+        {"regionph", "P H", "region of state REG_PH: CODE NAME", "REG_PH",
+         RegionLine(REG_PH, "REG_PH")},
     };
 }
 
@@ -54,7 +58,7 @@ std::vector<WaterRoutine> Routines() {
 
 void AddWaterCommand(CLI::App& app, int& exitCode) {
     CLI::App* water = app.add_subcommand("water", "Water and steam (IAPWS-IF97); MPa, °C, kJ/kg");
-    water->require_subcommand(1);
+    AddCommandGroup(*water, "water", exitCode);
     for (WaterRoutine& routine : Routines()) {
         CLI::App* sub = water->add_subcommand(routine.name, routine.description);
         auto arguments = std::make_shared<std::vector<std::string>>();
@@ -66,9 +70,9 @@ void AddWaterCommand(CLI::App& app, int& exitCode) {
                                   routine.arguments + "  |  orvanta-calc water " + routine.name +
                                   " -";
         const std::size_t count = routine.arguments[1] == '\0' ? 1 : 2;
-        sub->callback([arguments, count, run = routine.run, usage, &exitCode] {
-            exitCode = RunNumberCommand(*arguments, count, run, usage);
-        });
+        sub->callback([arguments, number = NumberRoutine{routine.routine, "", count, routine.run},
+                       usage,
+                       &exitCode] { exitCode = RunNumberCommand(*arguments, number, usage); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/errors.h"
+#include "common/user_text.h"
 
 namespace orvanta {
 namespace {
@@ -59,7 +60,7 @@ bool Convert(std::string_view t, std::int32_t& out) {
 std::int32_t ParseInputInteger(std::string_view text) {
     std::int32_t value = 0;
     if (!Convert(text, value))
-        throw InputConversionError("'" + std::string(text) + "' is not a valid integer value");
+        throw InputConversionError("'" + UserText(text) + "' is not a valid integer value");
     return value;
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/errors.h"
+#include "common/user_text.h"
 
 namespace orvanta {
 namespace {
@@ -77,7 +78,7 @@ double ParseInputNumber(std::string_view text, std::string_view decimalSeparator
             return s.negative ? -0.0 : 0.0;
         if (result.ec == std::errc()) return s.negative ? -value : value;
     }
-    throw InputConversionError("'" + replaced + "' is not a valid floating point value");
+    throw InputConversionError("'" + UserText(replaced) + "' is not a valid floating point value");
 }
 
 }  // namespace orvanta

@@ -126,7 +126,25 @@ file(WRITE ${run_dir}/flags.json [[{"SectionSet": 4, "ReheaterFlag": "N"}]])
 expect_case_refused("ReheaterFlag: \"N\" contradicts SectionSet 4" flags.json)
 expect_case_refused("expected a case file or --default, one of the two" natural.json --default)
 expect_case_refused("expected a case file or --default, one of the two")
-expect_case_refused("missing.json: cannot be read" missing.json)
+expect_case_refused("missing.json: cannot be read: No such file or directory" missing.json)
+# A folder, a key given twice, user text with a NUL and a long run of it:
+# the path and the reason, the key; quoted text escaped and cut at 60 characters.
+file(MAKE_DIRECTORY ${run_dir}/a_folder)
+expect_case_refused("a_folder: cannot be read: Is a directory" a_folder)
+foreach(command case sweep diagram)
+  set(extra)
+  if(command STREQUAL "sweep")
+    set(extra --vary D=1:2:1)
+  endif()
+  expect_run(ARGS ${command} a_folder ${extra} CODE 2 STDOUT ""
+             STDERR_MATCHES "^error: a_folder: cannot be read: Is a directory\nusage: orvanta-calc ${command} ")
+endforeach()
+file(WRITE ${run_dir}/twice.json [[{"CoolantCode": "X", "CoolantCode": "N"}]])
+expect_case_refused("twice.json: duplicate key \"CoolantCode\"" twice.json)
+file(WRITE ${run_dir}/nul.json [[{"CoolantCode": "N\u0000K"}]])
+expect_case_refused("nul.json: CoolantCode: \"N\\x00K\" is not one of the letters WNKPHCBS" nul.json)
+string(REPEAT "Q" 5000 long)
+expect_case_refused("unknown key \"QQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQ…\"" --default --set ${long}=1)
 
 # A sweep: one CSV line per step; a failing step fills only its error cell.
 expect_run(ARGS sweep --default --vary TtnE=200:320:120 CODE 0 STDERR ""

@@ -26,11 +26,11 @@ endforeach()
 
 # A correlation's range stop: its own text on stderr, exit 1.
 expect_run(ARGS coolant cp P 299 CODE 1 STDOUT ""
-           STDERR "error:  Авост в CWPB. Аргумент вне диапазона допус-тимых (300-800 гр.Ц.) значений ,t= 299.000\n")
+           STDERR "error: CP_TN(P, 299):  Авост в CWPB. Аргумент вне диапазона допус-тимых (300-800 гр.Ц.) значений ,t= 299.000\n")
 expect_run(ARGS coolant cp K 99.999 CODE 1 STDOUT ""
-           STDERR "error:  Авост в SWKL. Аргумент вне диапазона допус-тимых (100-800 гр.Ц.) значений ,t=  99.999\n")
+           STDERR "error: CP_TN(K, 99.999):  Авост в SWKL. Аргумент вне диапазона допус-тимых (100-800 гр.Ц.) значений ,t=  99.999\n")
 # An overflow is an arithmetic fault, never an infinity.
-expect_run(ARGS coolant cp S 1e200 CODE 1 STDOUT "" STDERR "error: Floating point overflow\n")
+expect_run(ARGS coolant cp S 1e200 CODE 1 STDOUT "" STDERR "error: CP_TN(S, 1e+200): Floating point overflow\n")
 
 # Water and unknown codes have no heat capacity, and T is a real: no
 # hexadecimal. Usage errors naming the code or the text.
@@ -44,8 +44,7 @@ expect_cp_refused("not a number: 'hot'" N hot)
 expect_cp_refused("not a number: '400,5,'" N 400,5,)
 expect_cp_refused("not a number: '\$190'" N \$190)
 expect_cp_refused("not a number: '0x190'" N 0x190)
-expect_run(ARGS coolant cp N 400 500 CODE 2 STDOUT "" STDERR_MATCHES
-           "usage: orvanta-calc coolant cp CODE T  [|]  orvanta-calc coolant cp CODE -\n$")
+expect_cp_refused("expected 1 number, or -" N 400 500)
 expect_run(ARGS coolant cp N CODE 2 STDOUT "")
 
 # Properties from the correlations, either case of the letter.
@@ -56,9 +55,9 @@ expect_outputs(PREFIX coolant prop ROWS
   "H C -1000|5.193"
   "N R 0|949.57")
 expect_run(ARGS coolant prop C M 1000.001 CODE 1 STDOUT ""
-           STDERR "error:  Авост в SWCO2. Аргумент вне диапазона допус-тимых (0-1000 гр.Ц.) значений ,t=1000.001\n")
+           STDERR "error: SWCO2(M, 1000.001):  Авост в SWCO2. Аргумент вне диапазона допус-тимых (0-1000 гр.Ц.) значений ,t=1000.001\n")
 expect_run(ARGS coolant prop N C 800.001 CODE 1 STDOUT ""
-           STDERR "error:  Авост в CWNA. Аргумент вне диапазона допустимых значений ,t= 800.001\n")
+           STDERR "error: CWNA(C, 800.001):  Авост в CWNA. Аргумент вне диапазона допустимых значений ,t= 800.001\n")
 
 # A letter the coolant has no formula for, or a coolant without correlations.
 function(expect_prop_refused message)
@@ -74,5 +73,12 @@ expect_prop_refused("not a number: '1e999'" H R 1e999)
 # Batch: one line out per line in, errors in place, exit 0; each line read
 # as an argument is.
 expect_run(ARGS coolant cp N - CODE 0 INPUT "400\n900\nx\n 400,5 \n\$190\n" STDERR ""
-           STDOUT "1.2703936\nerror:  Авост в CWNA. Аргумент вне диапазона допустимых значений ,t= 900.000\nerror: not a number: 'x'\n1.2703861690889695\nerror: not a number: '\$190'\n")
+           STDOUT "1.2703936\nerror: CP_TN(N, 900):  Авост в CWNA. Аргумент вне диапазона допустимых значений ,t= 900.000\nerror: not a number: 'x'\n1.2703861690889695\nerror: not a number: '\$190'\n")
 expect_run(ARGS coolant prop H r - CODE 0 INPUT "350\n" STDOUT "0.07699249999999999\n" STDERR "")
+
+# A command the group does not have names what was given and what it takes.
+set(group_usage "usage: orvanta-calc coolant COMMAND ..., see orvanta-calc coolant --help\n")
+expect_run(ARGS coolant rho N 300 CODE 2 STDOUT ""
+           STDERR "error: unknown coolant command 'rho' (one of cp, prop)\n${group_usage}")
+expect_run(ARGS coolant CODE 2 STDOUT ""
+           STDERR "error: a coolant command is required (one of cp, prop)\n${group_usage}")
