@@ -47,6 +47,7 @@ bench: build-release
 	./build/release/bench/balance_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	./build/release/bench/diagram_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	./build/release/bench/study_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	bash bench/batch-throughput build/release/cli/orvanta-calc
 
 clean:
 	rm -rf build
