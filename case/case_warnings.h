@@ -9,7 +9,11 @@
 
 namespace orvanta {
 
-// For a case the calculate command has just run without a stop.
+// For a case the calculate command has just run without a stop: the inputs
+// past their physical limits, then the diagram's crossings.
 std::vector<std::string> CaseWarnings(const SgCase& calculated);
+
+// The inputs alone, each warning naming the input, its value and the limit.
+std::vector<std::string> InputWarnings(const SgCase& calculated);
 
 }  // namespace orvanta

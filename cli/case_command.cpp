@@ -23,6 +23,7 @@ int RunCase(const CaseOptions& o) {
         nlohmann::ordered_json document;
         if (failure) {
             document["error"] = FailureJson(*failure);
+            document["warnings"] = InputWarnings(sg);
         } else {
             document["results"] = ResultsJson(sg, written);
             document["warnings"] = CaseWarnings(sg);
@@ -30,6 +31,8 @@ int RunCase(const CaseOptions& o) {
         std::cout << JsonText(document, 2) << '\n';
     } else if (failure) {
         std::cerr << "error: " << failure->message << '\n';
+        for (const std::string& warning : InputWarnings(sg))
+            std::cerr << "warning: " << warning << '\n';
     } else {
         std::cout << ResultsText(sg);
         for (const std::string& warning : CaseWarnings(sg))

@@ -133,7 +133,7 @@ TEST(CaseFile, RefusesWhatTheCaseCannotTake) {
 TEST(CaseFile, AFileThatCannotBeReadIsNamed) {
     CaseSettings settings = StartSettings();
     EXPECT_ERROR(CaseError, ApplyCaseFile("no/such/case.json", settings),
-                 "no/such/case.json: cannot be read");
+                 "no/such/case.json: cannot be read: No such file or directory");
 }
 
 // --set takes the window's grammar: either decimal mark, blanks, the integer

@@ -83,7 +83,7 @@ if(tz_10 EQUAL tz_16)
 endif()
 
 # Failures of the calculation: exit 1, the message as the routine raised it;
-# in JSON the error object alone.
+# in JSON the error object, with the inputs' warnings.
 expect_run(ARGS case --default --set TtnE=200 CODE 1 STDOUT ""
            STDERR "error:  Процедура T_NAP для расчета среднего темп.напора.\n Некорректное задание температур теплоносителей.  \n")
 expect_run(ARGS case --default --set TtnE=525 --format json CODE 1 STDERR "" STDOUT [[
@@ -91,9 +91,15 @@ expect_run(ARGS case --default --set TtnE=525 --format json CODE 1 STDERR "" STD
   "error": {
     "kind": "arith",
     "message": "Floating point division by zero"
-  }
+  },
+  "warnings": [
+    "TtnB = 525 °C: the coolant inlet is not above its outlet TtnE = 525 °C"
+  ]
 }
 ]])
+# The text form gives the inputs' warnings after the error.
+expect_run(ARGS case --default --set TtnE=525 CODE 1 STDOUT ""
+           STDERR "error: Floating point division by zero\nwarning: TtnB = 525 °C: the coolant inlet is not above its outlet TtnE = 525 °C\n")
 function(expect_case_failure kind message)
   expect_run(ARGS case --default ${ARGN} --format json CODE 1 STDERR "")
   expect_json_string("${kind}" error kind)

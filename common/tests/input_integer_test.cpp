@@ -41,11 +41,21 @@ TEST(ParseInputInteger, ReadsDecimalAndHexadecimal) {
 
 // The message quotes the text as typed: no separator is replaced here.
 const char* const kInvalid[] = {
-    "",    " ",          "-",           "6,0",       "6.0",
-    "6 ",  "$",          "0x",          "x",         "1A",
-    "$G",  "2147483648", "-2147483649", "$80000000", "99999999999999999999",
-    "\t6",
+    "",   " ",          "-",           "6,0",       "6.0",
+    "6 ", "$",          "0x",          "x",         "1A",
+    "$G", "2147483648", "-2147483649", "$80000000", "99999999999999999999",
 };
+
+// A control character is shown escaped, a long text cut, so that the message
+// stays one readable line.
+TEST(ParseInputInteger, QuotesControlCharactersEscapedAndALongTextCut) {
+    EXPECT_ERROR(InputConversionError, ParseInputInteger("\t6"),
+                 "'\\t6' is not a valid integer value");
+    EXPECT_ERROR(InputConversionError, ParseInputInteger(std::string("6\0007", 3)),
+                 "'6\\x007' is not a valid integer value");
+    EXPECT_ERROR(InputConversionError, ParseInputInteger(std::string(1000, '9') + "x"),
+                 "'" + std::string(60, '9') + "…' is not a valid integer value");
+}
 
 TEST(ParseInputInteger, RefusesWhatIsNotA32BitInteger) {
     for (const char* text : kInvalid) {

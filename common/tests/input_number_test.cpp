@@ -59,7 +59,8 @@ const Invalid kInvalid[] = {
     {"1 2", ".", "'1 2' is not a valid floating point value"},
     {"+-1", ".", "'+-1' is not a valid floating point value"},
     {"1e400", ".", "'1e400' is not a valid floating point value"},
-    {"\t1", ".", "'\t1' is not a valid floating point value"},
+    {"\t1", ".", "'\\t1' is not a valid floating point value"},
+    {"1\n", ".", "'1\\n' is not a valid floating point value"},
     {"inf", ".", "'inf' is not a valid floating point value"},
 };
 

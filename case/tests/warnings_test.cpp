@@ -1,0 +1,68 @@
+// Warnings: each input past its physical limit named with its value and the
+// limit; a case within them has none.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "case/calculate_command.h"
+#include "case/case_file.h"
+#include "case/case_warnings.h"
+#include "water/water.h"
+
+namespace orvanta {
+namespace {
+
+SgCase Read(std::initializer_list<const char*> settings) {
+    CaseSettings s = StartSettings();
+    for (const char* setting : settings) ApplySetting(setting, s);
+    SgCase sg = FinishCase(s);
+    CaseFieldInputs inputs(sg);
+    SgCase read = sg;
+    ReadCaseInputs(read, inputs);
+    return read;
+}
+
+TEST(InputWarnings, NameTheInputItsValueAndTheLimit) {
+    struct Case {
+        std::initializer_list<const char*> settings;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {{"D=-100"}, "D = -100 kg/s: the steam output is not above 0"},
+        {{"SectionSet=4", "Dpp=0"},
+         "Dpp = 0 kg/s: the reheated steam flow is not above 0 with the reheater"},
+        {{"Tpw=340"},
+         "Tpw = 340 °C: the feedwater is not below the saturation temperature Ts = "
+         "336.6693686281237 °C"},
+        {{"Tpar=336"},
+         "Tpar = 336 °C: the live steam is not above the saturation temperature Ts = "
+         "336.6693686281237 °C"},
+        {{"TtnB=300"}, "TtnB = 300 °C: the coolant inlet is not above its outlet TtnE = 320 °C"},
+        {{"EvaporatorKind=E", "Kz=0"}, "Kz = 0: the circulation ratio is below 1"},
+        {{"EvaporatorKind=E", "Apr=-1"}, "Apr = -1 %: the blowdown is below 0"},
+        {{"TtnE=90"}, "TtnE = 90 °C: below the melting point of sodium, 97.8 °C"},
+        {{"CoolantCode=P", "TtnE=310"}, "TtnE = 310 °C: below the melting point of lead, 327.5 °C"},
+        {{"CoolantCode=B", "TtnE=120"},
+         "TtnE = 120 °C: below the melting point of lead-bismuth, 125 °C"},
+        {{"CoolantCode=H", "TtnB=-300", "TtnE=-400"},
+         "TtnB = -300 °C: below the absolute zero of helium, -273.15 °C"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> warnings = InputWarnings(Read(c.settings));
+        ASSERT_FALSE(warnings.empty()) << c.warning;
+        EXPECT_EQ(warnings.front(), c.warning);
+    }
+}
+
+TEST(InputWarnings, NoneWithinTheLimitsOrWhereTheSchemeDoesNotUseTheInput) {
+    EXPECT_TRUE(InputWarnings(Read({})).empty());
+    // Once-through: Kz and Apr are not read by the balance.
+    EXPECT_TRUE(InputWarnings(Read({"Kz=0", "Apr=-1"})).empty());
+    // Without the superheater, Tpar; without the reheater, Dpp.
+    EXPECT_TRUE(InputWarnings(Read({"SectionSet=1", "Tpar=100", "Dpp=0"})).empty());
+    // Potassium below its correlation's range stops by itself: no warning.
+    EXPECT_TRUE(InputWarnings(Read({"CoolantCode=K"})).empty());
+}
+
+}  // namespace
+}  // namespace orvanta
