@@ -16,6 +16,8 @@
 namespace orvanta {
 namespace {
 
+constexpr const char* kNoDiagram = "No diagram";
+
 void Uncheck(QRadioButton* b) {
     // An auto-exclusive button cannot be unchecked on its own.
     b->setAutoExclusive(false);
@@ -28,17 +30,22 @@ void Uncheck(QRadioButton* b) {
 Tfm_LR1::Tfm_LR1(ErrorReporter reporter, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       report_(reporter ? std::move(reporter) : MessageBoxReporter(this)),
       scale_(DesignScale::ForScreen()) {
     setObjectName("fm_LR1");
     setWindowTitle(QString::fromUtf8("Моделирующая программа  \"Orvanta\""));
-    setFixedSize(scale_.px(1517), scale_.px(858));
     createControls();
+    arrangeWindow();
     connectHandlers();
     FormCreate(this);
-    if (const QScreen* s = screen())
+    resize(sizeHint());
+    if (const QScreen* s = screen()) {
+        // The frame is not known before the window is shown; this much is kept for it.
+        resize(
+            size().boundedTo(s->availableGeometry().size() - QSize(scale_.px(20), scale_.px(60))));
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
 }
 
 void Tfm_LR1::guarded(const std::function<void()>& body) {
@@ -81,15 +88,47 @@ void Tfm_LR1::FormCreate(QObject*) {
 }
 
 void Tfm_LR1::Button2Click(QObject*) {
+    diagram_->clear(QString::fromUtf8(kNoDiagram));
+    heads_->clearValues();
     guarded([&] {
         const std::string separator = QLocale().decimalPoint().toStdString();
         EditFieldInputs in(inputs_, separator);
         const int item = RG_WklPE->itemIndex();
-        RunCalculateCommand(sg_, in,
-                            item < 0 ? kSuperheaterSeries /* none selected */
-                                     : kSuperheaterChoices[item].placement);
+        // The command's two halves apart: inputs that do not read give no diagram.
+        ReadCaseInputs(sg_, in);
+        ResultsMask written;
+        try {
+            written = RunCase(sg_, item < 0 ? kSuperheaterSeries /* none selected */
+                                            : kSuperheaterChoices[item].placement);
+        } catch (...) {
+            // A stop in the heads still shows where the lines cross; the
+            // report stays the command's own.
+            showDiagram(nullptr, separator);
+            throw;
+        }
         showResults(separator);
+        showDiagram(&written, separator);
     });
+}
+
+void Tfm_LR1::showDiagram(const ResultsMask* written, const std::string& decimalSeparator) {
+    try {
+        const CaseDiagram& d = diagram_->showCase(sg_);
+        SectionHeads heads;
+        if (written != nullptr && !d.balanceError) {
+            const std::pair<bool, double> shown[] = {{written->dtEk, sg_.dtEk},
+                                                     {written->dtIs, sg_.dtIs},
+                                                     {written->dtPe, sg_.dtPe},
+                                                     {written->dtPp, sg_.dtPp}};
+            for (std::size_t i = 0; i < heads.size(); ++i)
+                if (shown[i].first) heads[i] = shown[i].second;
+        }
+        heads_->showValues(heads, &d.diagram, decimalSeparator);
+    } catch (const std::exception&) {
+        // Stopped before the profile: nothing to draw.
+        diagram_->clear(QString::fromUtf8(kNoDiagram));
+        heads_->clearValues();
+    }
 }
 
 void Tfm_LR1::showResults(const std::string& decimalSeparator) {

@@ -1,4 +1,6 @@
-// The main window: inputs, options, results and the scheme picture.
+// The main window: inputs, options, results and the scheme picture on a panel
+// of their own design size, scrolled when the window is smaller, and the
+// temperature–heat diagram beside it taking whatever room is left.
 //
 // Selecting a radio item or checking a radio button, by the user or from
 // code, runs its handler at once; unchecking runs none, nor does checking a
@@ -11,16 +13,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QWidget>
 #include <array>
 #include <functional>
 
 #include "app/design_scale.h"
+#include "app/diagram_view.h"
 #include "app/error_report.h"
+#include "app/heads_table.h"
 #include "app/labeled_edit.h"
 #include "app/radio_group.h"
 #include "app/scheme_view.h"
 #include "app/window_fields.h"
+#include "balance/results_written.h"
 #include "case/case_schema.h"
 #include "case/sg_case.h"
 
@@ -31,6 +38,9 @@ class Tfm_LR1 : public QWidget {
 public:
     // Without a reporter errors go to the standard error box.
     explicit Tfm_LR1(ErrorReporter reporter = {}, QWidget* parent = nullptr);
+
+    // The whole panel beside the diagram at its preferred size.
+    QSize sizeHint() const override;
 
     // The calculation case of this window, all zero until the handlers write it.
     const SgCase& sgCase() const { return sg_; }
@@ -46,12 +56,22 @@ public slots:
     void RBut_EClick(QObject* Sender);
     void RBut_PClick(QObject* Sender);
 
+protected:
+    // Until the user moves the splitter, the panel takes what the diagram's
+    // minimum leaves, up to its whole width; the diagram takes the rest.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void createControls();
+    // The panel in its scroll area and the diagram beside it.
+    void arrangeWindow();
+    void splitWidth(int width);
     void connectHandlers();
     // Runs a handler's body; an error ends it and is reported.
     void guarded(const std::function<void()>& body);
     void showResults(const std::string& decimalSeparator);
+    // The case's diagram and heads; written is none when the calculation stopped.
+    void showDiagram(const ResultsMask* written, const std::string& decimalSeparator);
     // The section set's options, and its superheater and reheater inputs enabled.
     void selectSectionSet(std::int32_t set);
     void enableInputsNeeding(InputNeeds needs, bool enabled);
@@ -60,6 +80,14 @@ private:
     SgCase sg_;
     ErrorReporter report_;
     DesignScale scale_;
+
+    QWidget* controlPanel_ = nullptr;  // every control below, at its design size
+    QScrollArea* controlScroll_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QWidget* diagramPanel_ = nullptr;
+    bool splitByUser_ = false;
+    DiagramView* diagram_ = nullptr;
+    HeadsTable* heads_ = nullptr;
 
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;

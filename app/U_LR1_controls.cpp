@@ -44,7 +44,10 @@ void Tfm_LR1::createControls() {
     const DesignScale& d = scale_;
     setFont(d.font(kWindowFont));
 
-    Panel2 = new QFrame(this);
+    controlPanel_ = new QWidget;
+    controlPanel_->setObjectName("ControlPanel");
+    controlPanel_->setFixedSize(d.px(1517), d.px(858));
+    Panel2 = new QFrame(controlPanel_);
     Panel2->setObjectName("Panel2");
     Panel2->setGeometry(d.rect(0, 0, 1517, 789));
     Fill(Panel2, kTeal);
@@ -52,7 +55,7 @@ void Tfm_LR1::createControls() {
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         disabled.setColor(QPalette::Disabled, role, kDisabledText);
     Panel2->setPalette(disabled);
-    Panel1 = new QFrame(this);
+    Panel1 = new QFrame(controlPanel_);
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(d.rect(0, 789, 1517, 69));
     Fill(Panel1, kPurple);

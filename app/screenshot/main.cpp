@@ -1,31 +1,66 @@
 // Saves a picture of the main window after "Calk" with the initial inputs,
-// drawn offscreen: screenshot <file.png>, run where FILE/ is.
+// or of its diagram alone for a case whose economizer lines cross, drawn
+// offscreen: screenshot [--diagram] <file.png>, run where FILE/ is.
 #include <QApplication>
 #include <QPushButton>
 #include <QTextStream>
 
 #include "app/U_LR1.h"
+#include "app/labeled_edit.h"
+#include "app/radio_group.h"
+
+namespace {
+
+constexpr int kCo2Item = 5;
+
+// CO2 through a once-through generator: the coolant leaves the economizer
+// cooler than the water inside it.
+void EnterCrossingCase(orvanta::Tfm_LR1& window) {
+    window.findChild<orvanta::RadioGroup*>("RG_TN")->setItemIndex(kCo2Item);
+    window.findChild<QRadioButton*>("RBut_P")->click();
+    window.findChild<QRadioButton*>("RB_E_PE")->click();
+    const std::pair<const char*, const char*> texts[] = {{"LB_D", "60"},     {"LB_pRT", "19"},
+                                                         {"LB_Tpw", "165"},  {"LB_Tpar", "425"},
+                                                         {"LB_TtnB", "555"}, {"LB_TtnE", "182"}};
+    for (const auto& [name, text] : texts)
+        window.findChild<orvanta::LabeledEdit*>(name)->setText(text);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvanta");
     QTextStream err(stderr);
-    if (argc != 2) {
-        err << "usage: screenshot <file.png>\n";
+    const bool diagram = argc == 3 && QByteArray(argv[1]) == "--diagram";
+    if (argc != 2 && !diagram) {
+        err << "usage: screenshot [--diagram] <file.png>\n";
         return 2;
     }
     QStringList errors;
     orvanta::Tfm_LR1 window([&errors](const QString& text) { errors << text; });
+    // As on a screen that holds it whole.
+    window.resize(window.sizeHint());
     window.show();
+    if (diagram) EnterCrossingCase(window);
     window.findChild<QPushButton*>("Button2")->click();
     QApplication::processEvents();
     if (!errors.isEmpty()) {
         err << "screenshot: " << errors.join("\nscreenshot: ") << "\n";
         return 1;
     }
-    const QString file = QString::fromLocal8Bit(argv[1]);
-    if (!window.grab().save(file, "png")) {
+    QPixmap picture = window.grab();
+    orvanta::DiagramView alone(orvanta::DesignScale::ForScreen());
+    if (diagram) {
+        alone.showCase(window.sgCase());
+        alone.resize(900, 600);
+        alone.show();
+        QApplication::processEvents();
+        picture = alone.grab();
+    }
+    const QString file = QString::fromLocal8Bit(argv[diagram ? 2 : 1]);
+    if (!picture.save(file, "png")) {
         err << "screenshot: cannot write " << file << "\n";
         return 1;
     }

@@ -155,13 +155,13 @@ private slots:
         Tfm_LR1 w(errors.reporter());
         QCOMPARE(w.objectName(), QString("fm_LR1"));
         QCOMPARE(w.windowTitle(), QString::fromUtf8("Моделирующая программа  \"Orvanta\""));
-        QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-        // 1517 × 858 at 120 pixels per inch, scaled to the screen.
+        QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(w.minimumSize() != w.maximumSize());  // resizable
+        // The controls' panel: 1517 × 858 at 120 pixels per inch, scaled to the screen.
         const double scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120;
-        QCOMPARE(w.width(), qRound(1517 * scale));
-        QCOMPARE(w.height(), qRound(858 * scale));
+        QCOMPARE(w.findChild<QWidget*>("ControlPanel")->size(),
+                 QSize(qRound(1517 * scale), qRound(858 * scale)));
     }
 
     void captions() {

@@ -1,0 +1,15 @@
+// The diagram's colours: the scheme pictures' for the flows, and a warning
+// colour for a crossing.
+#pragma once
+
+#include <QColor>
+
+namespace orvanta {
+
+inline const QColor kCoolantColour(196, 28, 28);
+inline const QColor kWaterColour(24, 72, 196);
+inline const QColor kReheatColour(0, 128, 64);
+inline const QColor kWarningColour(235, 120, 0);
+inline const QColor kWarningInk(185, 80, 0);  // dark enough for text
+
+}  // namespace orvanta
