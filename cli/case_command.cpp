@@ -4,6 +4,7 @@
 
 #include "case/case_file.h"
 #include "case/case_warnings.h"
+#include "case/stop_hint.h"
 #include "cli/case_output.h"
 #include "cli/case_run.h"
 #include "cli/commands.h"
@@ -23,6 +24,7 @@ int RunCase(const CaseOptions& o) {
         nlohmann::ordered_json document;
         if (failure) {
             document["error"] = FailureJson(*failure);
+            if (const auto hint = StopHint(sg, *failure)) document["error"]["hint"] = *hint;
             document["warnings"] = InputWarnings(sg);
         } else {
             document["results"] = ResultsJson(sg, written);
@@ -31,6 +33,7 @@ int RunCase(const CaseOptions& o) {
         std::cout << JsonText(document, 2) << '\n';
     } else if (failure) {
         std::cerr << "error: " << failure->message << '\n';
+        if (const auto hint = StopHint(sg, *failure)) std::cerr << "hint: " << *hint << '\n';
         for (const std::string& warning : InputWarnings(sg))
             std::cerr << "warning: " << warning << '\n';
     } else {
