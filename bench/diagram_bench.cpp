@@ -7,20 +7,14 @@
 #include "case/calculate_command.h"
 #include "case/case_diagram.h"
 #include "case/case_file.h"
+#include "case/testing/case_with.h"
 
 namespace {
 
 using namespace orvanta;
 
 SgCase Prepared(std::initializer_list<const char*> settings) {
-    CaseSettings s = StartSettings();
-    for (const char* setting : settings) ApplySetting(setting, s);
-    const SgCase start = FinishCase(s);
-    SgCase sg = start;
-    CaseFieldInputs inputs(start);
-    ReadCaseInputs(sg, inputs);
-    WriteFixedOptions(sg, start.SuperheaterPlacement);
-    return sg;
+    return ReadOwnInputs(test::CaseWith(settings));
 }
 
 void BM_Diagram(benchmark::State& state, std::initializer_list<const char*> settings) {

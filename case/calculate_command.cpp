@@ -34,6 +34,14 @@ ResultsMask RunCase(SgCase& c, std::int32_t superheaterPlacement) {
     return ResultsWritten(c.EvaporatorKind, c.SectionSet);
 }
 
+SgCase ReadOwnInputs(const SgCase& start) {
+    SgCase sg = start;
+    CaseFieldInputs inputs(start);
+    ReadCaseInputs(sg, inputs);
+    WriteFixedOptions(sg, start.SuperheaterPlacement);
+    return sg;
+}
+
 ResultsMask RunCalculateCommand(SgCase& sg, CaseInputSource& inputs,
                                 std::int32_t superheaterPlacement) {
     ReadCaseInputs(sg, inputs);

@@ -44,6 +44,10 @@ void WriteFixedOptions(SgCase& sg, std::int32_t superheaterPlacement);
 // a failing step leaves what the steps before it wrote.
 ResultsMask RunCase(SgCase& sg, std::int32_t superheaterPlacement);
 
+// A case holding its own inputs as "Calk" has it just before the balance:
+// the inputs read (Ts formed) and the fixed options written.
+SgCase ReadOwnInputs(const SgCase& start);
+
 // ReadCaseInputs, then RunCase: one press of "Calk".
 ResultsMask RunCalculateCommand(SgCase& sg, CaseInputSource& inputs,
                                 std::int32_t superheaterPlacement = kSuperheaterSeries);

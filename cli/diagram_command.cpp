@@ -22,14 +22,8 @@ struct DiagramOptions : CaseOptions {
     int points = kDefaultDiagramPoints;
 };
 
-// The inputs read and the fixed options written, as "Calk" has them before
-// the balance; then the diagram.
 CaseDiagram Draw(const SgCase& start, int points) {
-    SgCase sg = start;
-    CaseFieldInputs inputs(start);
-    ReadCaseInputs(sg, inputs);
-    WriteFixedOptions(sg, start.SuperheaterPlacement);
-    return DrawCaseDiagram(sg, points);
+    return DrawCaseDiagram(ReadOwnInputs(start), points);
 }
 
 nlohmann::ordered_json OrNull(const std::optional<double>& value) {

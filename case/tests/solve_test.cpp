@@ -7,17 +7,14 @@
 #include <initializer_list>
 
 #include "case/case_file.h"
+#include "case/testing/case_with.h"
 #include "common/testing/test_support.h"
 #include "water/water.h"
 
 namespace orvanta {
 namespace {
 
-SgCase CaseWith(std::initializer_list<const char*> settings) {
-    CaseSettings s = StartSettings();
-    for (const char* setting : settings) ApplySetting(setting, s);
-    return FinishCase(s);
-}
+using test::CaseWith;
 
 SolveRequest Request(const char* vary, double lo, double hi, const char* target, double value) {
     return {FindInputField(vary), lo, hi, FindResultField(target), value};

@@ -7,19 +7,14 @@
 #include "case/calculate_command.h"
 #include "case/case_file.h"
 #include "case/case_warnings.h"
+#include "case/testing/case_with.h"
 #include "water/water.h"
 
 namespace orvanta {
 namespace {
 
 SgCase Read(std::initializer_list<const char*> settings) {
-    CaseSettings s = StartSettings();
-    for (const char* setting : settings) ApplySetting(setting, s);
-    SgCase sg = FinishCase(s);
-    CaseFieldInputs inputs(sg);
-    SgCase read = sg;
-    ReadCaseInputs(read, inputs);
-    return read;
+    return ReadOwnInputs(test::CaseWith(settings));
 }
 
 TEST(InputWarnings, NameTheInputItsValueAndTheLimit) {

@@ -12,6 +12,7 @@
 #include "case/case_diagram.h"
 #include "case/case_file.h"
 #include "case/start_case.h"
+#include "case/testing/case_with.h"
 #include "common/testing/test_support.h"
 #include "water/water.h"
 
@@ -20,14 +21,7 @@ namespace {
 
 // A case as the calculator reads it: the start case, then settings.
 SgCase CaseWith(std::initializer_list<const char*> settings) {
-    CaseSettings s = StartSettings();
-    for (const char* setting : settings) ApplySetting(setting, s);
-    SgCase sg = FinishCase(s);
-    CaseFieldInputs inputs(sg);
-    SgCase read = sg;
-    ReadCaseInputs(read, inputs);
-    read.FlowEk = read.FlowIs = read.FlowPe = read.FlowPp = kCounterFlow;
-    return read;
+    return ReadOwnInputs(test::CaseWith(settings));
 }
 
 // The balance's results for the case (the heads may stop; the loads and the
