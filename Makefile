@@ -4,7 +4,7 @@
 JOBS ?= 2
 GENERATOR := -G Ninja
 
-.PHONY: deps test run bench calc clean format format-check
+.PHONY: deps test run bench calc clean format format-check fuzz
 
 deps:
 	@bash scripts/install-deps
@@ -25,6 +25,18 @@ test: deps format-check
 	cmake -S . -B build/test $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_SANITIZE=ON -DORVANTA_BENCHMARKS=OFF -DBUILD_TESTING=ON
 	cmake --build build/test -j $(JOBS)
 	ctest --test-dir build/test --output-on-failure -j $(JOBS)
+
+# The libFuzzer targets (fuzz/), with clang, the whole tree under AddressSanitizer
+# and UndefinedBehaviorSanitizer, FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = number_readers case_file batch_line water diagram
+
+fuzz: deps
+	cmake -S . -B build/fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DORVANTA_SANITIZE=ON -DORVANTA_FUZZ=ON \
+		-DORVANTA_WINDOW=OFF -DBUILD_TESTING=OFF -DORVANTA_BENCHMARKS=OFF
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
+	bash fuzz/run-all build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 .PHONY: build-release
 build-release: deps

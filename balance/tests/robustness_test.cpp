@@ -21,7 +21,12 @@ namespace {
 using test::CaseInputs;
 using test::CaseResults;
 
-constexpr int kCases = 20000;
+constexpr int kCases = 100000;
+// Slices of the cases, each a test of its own, so that CTest runs them side by
+// side; every slice covers every coolant and scheme.
+constexpr int kShards = 10;
+constexpr int kCasesPerShard = kCases / kShards;
+static_assert(kCasesPerShard * kShards == kCases);
 constexpr std::uint64_t kSeed = 20261216;
 
 // Draws from the raw engine only, whose sequence the standard fixes.
@@ -139,12 +144,15 @@ std::string Describe(const CaseInputs& in) {
            std::to_string(in.Apr);
 }
 
-TEST(Robustness, EveryCaseCompletesFinitelyOrRaisesAProjectError) {
+class Robustness : public ::testing::TestWithParam<int> {};
+
+TEST_P(Robustness, EveryCaseCompletesFinitelyOrRaisesAProjectError) {
     const CoolantCode kCoolants[] = {'W', 'N', 'K', 'P', 'H', 'C', 'B', 'S'};
     const std::vector<Scheme> schemes = Schemes();
-    Draw draw(kSeed);
+    const int shard = GetParam();
+    Draw draw(kSeed + static_cast<std::uint64_t>(shard));
     int completed = 0, stopped = 0, faulted = 0;
-    for (int i = 0; i < kCases; ++i) {
+    for (int i = shard * kCasesPerShard; i < (shard + 1) * kCasesPerShard; ++i) {
         const CaseInputs in = RandomCase(draw, kCoolants[i % std::size(kCoolants)],
                                          schemes[(i / std::size(kCoolants)) % schemes.size()]);
         CaseResults r;
@@ -168,8 +176,10 @@ TEST(Robustness, EveryCaseCompletesFinitelyOrRaisesAProjectError) {
     RecordProperty("stopped", stopped);
     RecordProperty("faulted", faulted);
     // The draw must reach the end of the calculation often enough to mean something.
-    EXPECT_GT(completed, kCases / 50) << stopped << " stopped, " << faulted << " faulted";
+    EXPECT_GT(completed, kCasesPerShard / 50) << stopped << " stopped, " << faulted << " faulted";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, Robustness, ::testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace orvanta
