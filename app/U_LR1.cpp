@@ -1,16 +1,22 @@
 #include "app/U_LR1.h"
 
-#include <QDir>
+#include <QLayout>
 #include <QLocale>
 #include <QScreen>
 #include <exception>
 
+#include "app/case_file_actions.h"
 #include "app/edit_field_inputs.h"
+#include "app/menu_bar.h"
+#include "app/number_text.h"
+#include "app/picture_folders.h"
 #include "balance/options.h"
 #include "case/calculate_command.h"
+#include "case/case_failure.h"
 #include "case/case_schema.h"
 #include "case/option_choices.h"
 #include "case/start_case.h"
+#include "case/stop_hint.h"
 #include "common/general_format.h"
 
 namespace orvanta {
@@ -32,13 +38,22 @@ Tfm_LR1::Tfm_LR1(ErrorReporter reporter, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       report_(reporter ? std::move(reporter) : MessageBoxReporter(this)),
+      dialogs_(StandardDialogs(this)),
       scale_(DesignScale::ForScreen()) {
     setObjectName("fm_LR1");
-    setWindowTitle(QString::fromUtf8("Моделирующая программа  \"Orvanta\""));
+    setAcceptDrops(true);
+    caseFile_ = new CaseFileActions(*this);
+    connect(caseFile_, &CaseFileActions::changed, this, &Tfm_LR1::updateTitle);
+    updateTitle();
     createControls();
     arrangeWindow();
+    menuBar_ = CreateMenuBar(*this);
+    layout()->setMenuBar(menuBar_);
+    refineControls();
     connectHandlers();
+    loading_ = true;
     FormCreate(this);
+    loading_ = false;
     resize(sizeHint());
     if (const QScreen* s = screen()) {
         // The frame is not known before the window is shown; this much is kept for it.
@@ -90,25 +105,43 @@ void Tfm_LR1::FormCreate(QObject*) {
 void Tfm_LR1::Button2Click(QObject*) {
     diagram_->clear(QString::fromUtf8(kNoDiagram));
     heads_->clearValues();
+    bool done = false;
     guarded([&] {
-        const std::string separator = QLocale().decimalPoint().toStdString();
+        const std::string separator = decimalSeparator().toStdString();
         EditFieldInputs in(inputs_, separator);
         const int item = RG_WklPE->itemIndex();
         // The command's two halves apart: inputs that do not read give no diagram.
-        ReadCaseInputs(sg_, in);
+        try {
+            ReadCaseInputs(sg_, in);
+        } catch (const InputConversionError&) {
+            if (in.failedField()) markField(*in.failedField(), true);
+            throw;
+        }
         ResultsMask written;
         try {
             written = RunCase(sg_, item < 0 ? kSuperheaterSeries /* none selected */
                                             : kSuperheaterChoices[item].placement);
-        } catch (...) {
+        } catch (const Error& e) {
             // A stop in the heads still shows where the lines cross; the
-            // report stays the command's own.
+            // report stays the command's own, a hint added under it.
+            showDiagram(nullptr, separator);
+            const std::optional<std::string> hint = StopHint(sg_, FailureOf(e));
+            if (!hint) throw;
+            report_(ErrorBoxText(QString::fromUtf8(e.what())) + u'\n' +
+                    QString::fromStdString(*hint));
+            return;
+        } catch (...) {
             showDiagram(nullptr, separator);
             throw;
         }
+        written_ = written;
+        shown_ = true;
         showResults(separator);
         showDiagram(&written, separator);
+        done = true;
     });
+    setStale(!done);
+    lastCalkDone_ = done;
 }
 
 void Tfm_LR1::showDiagram(const ResultsMask* written, const std::string& decimalSeparator) {
@@ -134,8 +167,9 @@ void Tfm_LR1::showDiagram(const ResultsMask* written, const std::string& decimal
 void Tfm_LR1::showResults(const std::string& decimalSeparator) {
     for (std::size_t i = 0; i < kResultControls.size(); ++i) {
         const std::optional<double> value = ShownResult(sg_, kResultControls[i].result);
-        results_[i]->setText(value ? QString::fromStdString(FormatGeneral(*value, decimalSeparator))
-                                   : QString());
+        results_[i]->setText(
+            value ? QString::fromStdString(FormatDigits(*value, digits_, decimalSeparator))
+                  : QString());
         results_[i]->edit()->setCursorPosition(0);  // the leading digits matter most
     }
 }
@@ -159,7 +193,7 @@ void Tfm_LR1::RG_WklPPClick(QObject*) {
         const int item = RG_WklPP->itemIndex();
         if (item < 0) return;
         sg_.ReheaterPlacement = kReheaterChoices[item].placement;
-        Image1->setImage(LoadJpeg(QDir("FILE").filePath(kReheaterChoices[item].picture)));
+        Image1->setImage(LoadJpeg(FindPicture(kReheaterChoices[item].picture)));
     });
 }
 

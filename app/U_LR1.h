@@ -11,6 +11,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -26,6 +27,7 @@
 #include "app/labeled_edit.h"
 #include "app/radio_group.h"
 #include "app/scheme_view.h"
+#include "app/window_dialogs.h"
 #include "app/window_fields.h"
 #include "balance/results_written.h"
 #include "case/case_schema.h"
@@ -33,17 +35,56 @@
 
 namespace orvanta {
 
+class CaseFileActions;
+
 class Tfm_LR1 : public QWidget {
     Q_OBJECT
 public:
     // Without a reporter errors go to the standard error box.
     explicit Tfm_LR1(ErrorReporter reporter = {}, QWidget* parent = nullptr);
 
-    // The whole panel beside the diagram at its preferred size.
+    // The menus over the whole panel beside the diagram at its preferred size.
     QSize sizeHint() const override;
 
     // The calculation case of this window, all zero until the handlers write it.
     const SgCase& sgCase() const { return sg_; }
+
+    // ---- The case as shown ----------------------------------------------------
+    // The options and the fourteen inputs read from the fields as "Calk" reads
+    // them; a field that does not convert throws as it does there, and is marked.
+    SgCase shownCase();
+    // Sets the options through their handlers, fills the inputs, then "Calk".
+    // Returns whether the calculation ran through.
+    bool presentCase(const SgCase& sg);
+    // FormCreate's state, no results.
+    void resetToStart();
+    // The results of the last "Calk" while they belong to the inputs shown.
+    const ResultsMask* currentResults() const { return shown_ && !stale_ ? &written_ : nullptr; }
+    bool resultsStale() const { return stale_; }
+    // Whether the last "Calk" ran through.
+    bool lastCalkDone() const { return lastCalkDone_; }
+
+    // ---- Tools --------------------------------------------------------------------
+    // The study and goal-seek dialogs on the case as the fields show it.
+    void openStudy();
+    void openGoalSeek();
+
+    // ---- Presentation -----------------------------------------------------------
+    int digits() const { return digits_; }
+    void setDigits(int digits);
+    QString decimalSeparator() const;
+    // A number as the result fields show it.
+    QString shownNumber(double value) const;
+    QImage schemeImage() const { return Image1->image(); }
+    // The diagram of the current results at this size; null without one.
+    QImage diagramImage(const QSize& size) const;
+
+    // ---- Around the panel -------------------------------------------------------
+    CaseFileActions& caseFile() const { return *caseFile_; }
+    // Replaces the file dialogs and message boxes; tests answer them.
+    void setDialogs(WindowDialogs dialogs);
+    const WindowDialogs& dialogs() const { return dialogs_; }
+    const ErrorReporter& reporter() const { return report_; }
 
 public slots:
     void FormCreate(QObject* Sender);
@@ -60,9 +101,20 @@ protected:
     // Until the user moves the splitter, the panel takes what the diagram's
     // minimum leaves, up to its whole width; the diagram takes the rest.
     void resizeEvent(QResizeEvent* event) override;
+    // Unsaved changes ask first.
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
+    // Read-only results, tooltips, Return and the order of Tab.
+    void refineControls();
+    void updateTitle();
+    // An input or option changed other than by loading a case.
+    void caseEdited();
+    void setStale(bool stale);
+    void markField(CaseInput field, bool bad);
     // The panel in its scroll area and the diagram beside it.
     void arrangeWindow();
     void splitWidth(int width);
@@ -79,6 +131,16 @@ private:
 
     SgCase sg_;
     ErrorReporter report_;
+    WindowDialogs dialogs_;
+    CaseFileActions* caseFile_ = nullptr;
+    ResultsMask written_{};
+    bool shown_ = false;    // results on show
+    bool stale_ = false;    // ... that no longer belong to the inputs
+    bool loading_ = false;  // the fields and options are being set from a case
+    bool lastCalkDone_ = false;
+    int digits_ = 15;
+    QLabel* staleNote_ = nullptr;
+    QColor resultText_;
     DesignScale scale_;
 
     QWidget* controlPanel_ = nullptr;  // every control below, at its design size
@@ -86,6 +148,7 @@ private:
     QSplitter* splitter_ = nullptr;
     QWidget* diagramPanel_ = nullptr;
     bool splitByUser_ = false;
+    QMenuBar* menuBar_ = nullptr;
     DiagramView* diagram_ = nullptr;
     HeadsTable* heads_ = nullptr;
 

@@ -54,7 +54,7 @@ void Tfm_LR1::arrangeWindow() {
 QSize Tfm_LR1::sizeHint() const {
     return QSize(controlScroll_->maximumWidth() + splitter_->handleWidth() +
                      diagramPanel_->sizeHint().width(),
-                 controlPanel_->height());
+                 controlPanel_->height() + (menuBar_ ? menuBar_->sizeHint().height() : 0));
 }
 
 void Tfm_LR1::resizeEvent(QResizeEvent* event) {

@@ -1,8 +1,15 @@
-// Starts the window toolkit, shows the main window and runs until it closes.
+// Starts the window toolkit, shows the main window and runs until it closes;
+// with --report, writes the report of a case file without showing anything.
+//
+//   orvanta [CASE.json]
+//   orvanta CASE.json --report OUT.pdf
 #include <QApplication>
+#include <QStringList>
 #include <iostream>
 
 #include "app/U_LR1.h"
+#include "app/case_file_actions.h"
+#include "app/report.h"
 
 namespace {
 
@@ -13,9 +20,70 @@ bool HasDisplay() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+struct Arguments {
+    QString caseFile;
+    QString report;  // with --report
+    bool valid = true;
+};
+
+Arguments Parse(int argc, char** argv) {
+    Arguments a;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--report") && i + 1 < argc)
+            a.report = QString::fromLocal8Bit(argv[++i]);
+        else if (!arg.startsWith(QLatin1String("--")) && a.caseFile.isEmpty())
+            a.caseFile = arg;
+        else
+            a.valid = false;
+    }
+    if (!a.report.isEmpty() && a.caseFile.isEmpty()) a.valid = false;
+    return a;
+}
+
+void NameApplication() {
+    QApplication::setApplicationName("Orvanta");   // the title of the error box
+    QApplication::setOrganizationName("Orvanta");  // where the recent files are kept
+}
+
+// 0 written, 1 the calculation stopped, 2 the case file could not be used.
+int WriteReport(const Arguments& a, int argc, char** argv) {
+    // No display is needed for a file.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    NameApplication();
+    QStringList errors;
+    orvanta::Tfm_LR1 window([&errors](const QString& text) { errors << text; });
+    errors.clear();  // a missing picture leaves the report without it
+    switch (window.caseFile().openFile(a.caseFile)) {
+        case orvanta::CaseFileActions::Opened::Calculated:
+            break;
+        case orvanta::CaseFileActions::Opened::CalculationFailed:
+            std::cerr << "orvanta: " << errors.join('\n').toStdString() << "\n";
+            return 1;
+        default:
+            std::cerr << "orvanta: " << errors.join('\n').toStdString() << "\n";
+            return 2;
+    }
+    errors.clear();
+    const QString error = orvanta::WriteReportPdf(window, a.report);
+    if (!error.isEmpty()) {
+        std::cerr << "orvanta: " << a.report.toStdString()
+                  << ": cannot be written: " << error.toStdString() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Arguments a = Parse(argc, argv);
+    if (!a.valid) {
+        std::cerr << "usage: orvanta [CASE.json] [--report OUT.pdf]\n";
+        return 2;
+    }
+    if (!a.report.isEmpty()) return WriteReport(a, argc, argv);
     if (!HasDisplay()) {
         std::cerr << "orvanta: no display (DISPLAY and WAYLAND_DISPLAY are not set); "
                      "run it under a virtual one: xvfb-run -a "
@@ -23,8 +91,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Orvanta");  // the title of the error box
+    NameApplication();
     orvanta::Tfm_LR1 fm_LR1;
     fm_LR1.show();
+    if (!a.caseFile.isEmpty()) fm_LR1.caseFile().openFile(a.caseFile);
     return app.exec();
 }

@@ -50,11 +50,12 @@ constexpr std::array<Value, N> Gather(const std::array<Choice, N>& choices, Valu
     return values;
 }
 
-constexpr auto kCoolantLetters = Gather(kCoolantChoices, &CoolantChoice::code);
-constexpr auto kReheaterPlacements = Gather(kReheaterChoices, &ReheaterChoice::placement);
-constexpr auto kSuperheaterPlacements = Gather(kSuperheaterChoices, &SuperheaterChoice::placement);
-constexpr std::int32_t kSectionSets[] = {kSetEconomizerEvaporator, kSetWithSuperheater,
-                                         kSetWithReheater};
+inline constexpr auto kCoolantLetters = Gather(kCoolantChoices, &CoolantChoice::code);
+inline constexpr auto kReheaterPlacements = Gather(kReheaterChoices, &ReheaterChoice::placement);
+inline constexpr auto kSuperheaterPlacements =
+    Gather(kSuperheaterChoices, &SuperheaterChoice::placement);
+inline constexpr std::int32_t kSectionSets[] = {kSetEconomizerEvaporator, kSetWithSuperheater,
+                                                kSetWithReheater};
 
 constexpr OptionField Letter(const char* name, char SgCase::*field, std::string_view letters,
                              const char* meaning, bool implied = false) {

@@ -17,6 +17,11 @@ const std::pair<const char*, double SgCase::*> kReadingOrder[] = {
     {"LB_TppE", &SgCase::TppE}, {"LB_XppB", &SgCase::XppB}, {"LB_Ppp", &SgCase::Ppp},
     {"LB_Apr", &SgCase::Apr},   {"LB_Kz", nullptr}};
 
+// Their captions as an error box names them.
+const char* const kCaptionsRead[] = {"D, кг/с", "Pп, МПа",  "P1, МПа",   "T'1, С",    "T''1, С",
+                                     "Tпв, С",  "Tп, С",    "Dпп, кг/с", "Tпп.вх, С", "Tпп.вых, С",
+                                     "Xпп.вх",  "Pпп, МПа", "Aпр, %",    "Kц"};
+
 struct Shown {
     const char* name;
     double SgCase::*value;
@@ -87,26 +92,29 @@ private slots:
     }
 
     // A text that does not convert stops the command before the core runs:
-    // the first failing field in reading order, disabled or not, is named.
+    // the first failing field in reading order, disabled or not, is named by
+    // its caption before the reader's message.
     void conversionErrors_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty D") << "LB_D"
                                  << ""
-                                 << "'' is not a valid floating point value.";
+                                 << "D, кг/с: '' is not a valid floating point value.";
         QTest::newRow("empty Kz") << "LB_Kz"
                                   << ""
-                                  << "'' is not a valid integer value.";
+                                  << "Kц: '' is not a valid integer value.";
         QTest::newRow("6,0 in disabled Kz") << "LB_Kz"
                                             << "6,0"
-                                            << "'6,0' is not a valid integer value.";
+                                            << "Kц: '6,0' is not a valid integer value.";
         QTest::newRow("bad text in disabled Dpp") << "LB_Dpp"
                                                   << "80 kg"
-                                                  << "'80 kg' is not a valid floating point value.";
+                                                  << "Dпп, кг/с: '80 kg' is not a valid floating "
+                                                     "point value.";
         QTest::newRow("two marks in Tpw") << "LB_Tpw"
                                           << "1.000,5"
-                                          << "'1,000,5' is not a valid floating point value.";
+                                          << "Tпв, С: '1,000,5' is not a valid floating point "
+                                             "value.";
     }
 
     void conversionErrors() {
@@ -143,9 +151,10 @@ private slots:
             Field(w, kReadingOrder[i].first)->setText(QStringLiteral("bad%1").arg(i));
         ClickCalk(w);
         const QString kind = first == kCaseInputCount - 1 ? "integer" : "floating point";
-        QCOMPARE(
-            errors.texts,
-            QStringList{QStringLiteral("'bad%1' is not a valid %2 value.").arg(first).arg(kind)});
+        QCOMPARE(errors.texts, QStringList{QStringLiteral("%1: 'bad%2' is not a valid %3 value.")
+                                               .arg(QString::fromUtf8(kCaptionsRead[first]))
+                                               .arg(first)
+                                               .arg(kind)});
         const NumberInputs initial;
         for (int i = 0; i < first; ++i)
             QCOMPARE(w.sgCase().*kReadingOrder[i].second, initial.values[i]);

@@ -7,6 +7,8 @@
 #include "app/heads_table.h"
 #include "app/tests/window_test_support.h"
 #include "case/case_diagram.h"
+#include "case/case_failure.h"
+#include "case/stop_hint.h"
 
 namespace orvanta::testing {
 namespace {
@@ -55,12 +57,16 @@ QString BandOrder(const DiagramPlot& plot) {
     return names.join(' ');
 }
 
-// The failing calculation's error box text, as the core raises it.
-QString CoreStop(const SgCase& options, const NumberInputs& inputs) {
+// The failing calculation's error box text, as the core raises it, and the
+// hint for the stop under it.
+QString CoreStop(const SgCase& options, NumberInputs inputs) {
+    SgCase sg = options;
     try {
-        CoreRun(options, inputs);
-    } catch (const std::exception& e) {
-        return ErrorBoxText(QString::fromUtf8(e.what()));
+        RunCalculateCommand(sg, inputs);
+    } catch (const Error& e) {
+        const std::optional<std::string> hint = StopHint(sg, FailureOf(e));
+        return ErrorBoxText(QString::fromUtf8(e.what())) +
+               (hint ? u'\n' + QString::fromStdString(*hint) : QString());
     }
     return {};
 }
@@ -225,12 +231,14 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("box");
-        QTest::newRow("outlet at the inlet") << "LB_TtnE"
-                                             << "525"
-                                             << "Floating point division by zero.";
+        QTest::newRow("outlet at the inlet")
+            << "LB_TtnE"
+            << "525"
+            << "Floating point division by zero.\nlook at TtnB and "
+               "TtnE: equal coolant temperatures carry no heat";
         QTest::newRow("a text in D") << "LB_D"
                                      << "bad"
-                                     << "'bad' is not a valid floating point value.";
+                                     << "D, кг/с: 'bad' is not a valid floating point value.";
         QTest::newRow("no saturation at -1 MPa") << "LB_pRT"
                                                  << "-1"
                                                  << "Invalid floating point operation.";

@@ -87,6 +87,24 @@ private slots:
         }
     }
 
+    // Without FILE/ in the working folder the pictures beside the program serve.
+    void besideTheProgram() {
+        const QDir beside(QCoreApplication::applicationDirPath() + "/FILE");
+        if (beside.exists()) QSKIP("FILE/ is beside the test program already");
+        QVERIFY(QDir().mkpath(beside.path()));
+        const auto removeBeside = qScopeGuard([&] { QDir(beside).removeRecursively(); });
+        for (const ReheaterChoice& c : kReheaterChoices)
+            QVERIFY(
+                QFile::copy(repositoryRoot_ + "/FILE/" + c.picture, beside.filePath(c.picture)));
+        QVERIFY(QDir::setCurrent(scratch_->path()));
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
+        QCOMPARE(w.findChild<SchemeView*>("Image1")->image(),
+                 QImage(beside.filePath("ppIIpe.jpg")));
+        QVERIFY(!w.findChild<SchemeView*>("Image1")->image().isNull());
+    }
+
     void undecodablePicture_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("not an image") << QByteArray("no picture here\n");

@@ -1,0 +1,16 @@
+// The window's menus: File, Edit, View, Tools (study, goal seek),
+// Help. Actions carry object names ("actionOpen", …) for the tests.
+#pragma once
+
+#include <QMenuBar>
+
+namespace orvanta {
+
+class Tfm_LR1;
+
+QMenuBar* CreateMenuBar(Tfm_LR1& window);
+
+// The text of Help ▸ About.
+QString AboutText();
+
+}  // namespace orvanta

@@ -1,0 +1,200 @@
+// The window from the keyboard and for reading: read-only results, the
+// marked field, the stale results, tooltips, Return and the Tab order.
+#include <QMenu>
+#include <QtTest>
+
+#include "app/tests/window_test_support.h"
+
+namespace orvanta::testing {
+namespace {
+
+// The input fields top to bottom, as the column shows them.
+const char* const kInputsDown[] = {"LB_D",    "LB_pRT",  "LB_Tpar", "LB_Tpw", "LB_pTN",
+                                   "LB_TtnB", "LB_TtnE", "LB_Dpp",  "LB_Ppp", "LB_TppB",
+                                   "LB_XppB", "LB_TppE", "LB_Apr",  "LB_Kz"};
+const char* const kResultsDown[] = {"LbEd_Gtn",    "LbEd_Gek",    "LbEd_Gis",     "LbEd_Gpe",
+                                    "Lbed_Gpp",    "LbEd_Qpg",    "LbEd_Qek",     "LbEd_Qis",
+                                    "LbEd_Qpe",    "LbEd_Qpp",    "lbEd_dtminIs", "LbEd_TtnIsE",
+                                    "LbEd_TtnPeE", "LbEd_TtnPPe", "LbEd_Tz",      "Lb_Ts"};
+
+QLineEdit* Edit(const Tfm_LR1& w, const char* name) {
+    return Field(w, name)->edit();
+}
+
+bool Marked(const Tfm_LR1& w, const char* name) {
+    return Edit(w, name)->property("badInput").toBool() && !Edit(w, name)->styleSheet().isEmpty();
+}
+
+bool StaleShown(const Tfm_LR1& w) {
+    return w.resultsStale() && w.findChild<QLabel*>("StaleNote")->isVisibleTo(&w);
+}
+
+}  // namespace
+
+class UsabilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void resultsReadOnlyAndTips() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        for (const char* name : kResultsDown) {
+            QVERIFY2(Edit(w, name)->isReadOnly(), name);
+            QVERIFY2(!Edit(w, name)->toolTip().isEmpty(), name);
+        }
+        QVERIFY(Edit(w, "LbEd_Qpg")->toolTip().contains("MW"));
+        QVERIFY(Edit(w, "LbEd_Qpg")->toolTip().contains("heat load"));
+        for (const InputControl& f : kInputControls) {
+            const QString tip = Edit(w, f.name)->toolTip();
+            QVERIFY2(tip.contains(QString::fromUtf8(InputFieldOf(f.input).meaning)), f.name);
+            QVERIFY2(tip.contains(QString::fromUtf8(InputFieldOf(f.input).unit)), f.name);
+        }
+        QVERIFY(Edit(w, "LB_pRT")->toolTip().contains("22.064"));
+    }
+
+    // The failing field is marked, and takes the focus if it can, until its text reads.
+    void markedField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<QString>("good");
+        QTest::newRow("D") << "LB_D"
+                           << "abc"
+                           << "100";
+        QTest::newRow("Kz") << "LB_Kz"
+                            << "6,5"
+                            << "6";
+        QTest::newRow("disabled Dpp") << "LB_Dpp"
+                                      << ""
+                                      << "80";
+    }
+
+    void markedField() {
+        QFETCH(QString, field);
+        QFETCH(QString, bad);
+        QFETCH(QString, good);
+        const QByteArray name = field.toUtf8();
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        Field(w, name)->setText(bad);
+        QVERIFY(!Marked(w, name));  // not before Calk reads it
+        ClickCalk(w);
+        QCOMPARE(errors.texts.size(), 1);
+        QVERIFY(Marked(w, name));
+        if (Edit(w, name)->isEnabled()) QCOMPARE(w.focusWidget(), Edit(w, name));
+        for (const char* other : kInputsDown)
+            if (field != other) QVERIFY2(!Marked(w, other), other);
+        Field(w, name)->setText(bad + "x");  // still no number
+        QVERIFY(Marked(w, name));
+        Field(w, name)->setText(good);
+        QVERIFY(!Marked(w, name));
+    }
+
+    // Results shown go stale with any change of input or option and with a
+    // failed Calk, which keeps them, until a Calk runs through.
+    void staleResults() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        QVERIFY(!StaleShown(w));
+        Field(w, "LB_D")->setText("110");
+        QVERIFY(!StaleShown(w));  // nothing shown to go stale
+        ClickCalk(w);
+        QVERIFY(!StaleShown(w));
+        QVERIFY(w.currentResults());
+        const QColor fresh = Edit(w, "LbEd_Gtn")->palette().color(QPalette::Text);
+
+        const std::function<void()> changes[] = {
+            [&] { Field(w, "LB_D")->setText("120"); }, [&] { Group(w, "RG_TN")->setItemIndex(3); },
+            [&] { Button(w, "RB_E_PP")->click(); },
+            [&] { Field(w, "LB_TtnE")->setText("525"); },  // and then a Calk that fails
+        };
+        for (const auto& change : changes) {
+            const QStringList shown = ResultTexts(w);
+            change();
+            QVERIFY(StaleShown(w));
+            QVERIFY(!w.currentResults());
+            QVERIFY(Edit(w, "LbEd_Gtn")->palette().color(QPalette::Text) != fresh);
+            QCOMPARE(ResultTexts(w), shown);
+            errors.texts.clear();
+            ClickCalk(w);
+            QCOMPARE(StaleShown(w), !errors.texts.isEmpty());
+        }
+        QVERIFY(StaleShown(w));  // the last Calk failed
+        Field(w, "LB_TtnE")->setText("320");
+        ClickCalk(w);
+        QVERIFY(!StaleShown(w));
+        QCOMPARE(Edit(w, "LbEd_Gtn")->palette().color(QPalette::Text), fresh);
+    }
+
+    // View ▸ Digits rounds the shown results, and the window's own text reads on.
+    void digits() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        const SgCase core = CoreRun(w.sgCase());
+        ClickCalk(w);
+        const std::string mark = QLocale().decimalPoint().toStdString();
+        const std::pair<const char*, const char*> rounded[] = {{"actionDigits6", "937.735"},
+                                                               {"actionDigits4", "937.7"}};
+        for (const auto& [action, text] : rounded) {
+            w.findChild<QAction*>(action)->trigger();
+            QCOMPARE(Field(w, "LbEd_Gtn")->text(), QString(text).replace(".", mark.c_str()));
+        }
+        w.findChild<QAction*>("actionDigits15")->trigger();
+        QCOMPARE(Field(w, "LbEd_Gtn")->text(),
+                 QString::fromStdString(FormatGeneral(core.Gtn, mark)));
+    }
+
+    void helpBoxes() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        QStringList told;
+        WindowDialogs d;
+        d.inform = [&told](const QString&, const QString& text) { told << text; };
+        w.setDialogs(d);
+        w.findChild<QAction*>("actionAbout")->trigger();
+        w.findChild<QAction*>("actionShortcuts")->trigger();
+        QCOMPARE(told.size(), 2);
+        QVERIFY(told[0].contains("IAPWS-IF97"));
+        QVERIFY(told[0].contains("sodium"));
+        QVERIFY(told[1].contains("Ctrl+O"));
+        QVERIFY(w.findChild<QMenu*>("ToolsMenu"));
+    }
+
+    void returnCalculates() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        const SgCase core = CoreRun(w.sgCase());
+        QTest::keyClick(Edit(w, "LB_TtnE"), Qt::Key_Return);
+        QCOMPARE(ResultTexts(w), ExpectedTexts(core, {"LbEd_Tz", "LbEd_TtnPPe"}));
+    }
+
+    // Tab goes down each column in turn: the inputs, the options, the
+    // results, then Calk and Close.
+    void tabOrder() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        QList<QWidget*> expected;
+        for (const char* name : kInputsDown) expected << Edit(w, name);
+        for (const char* group : {"RG_TN"})
+            for (int i = 0; i < Group(w, group)->count(); ++i)
+                expected << Group(w, group)->button(i);
+        for (const char* b : {"RB_E_I", "RB_E_PE", "RB_E_PP"}) expected << Button(w, b);
+        for (const char* group : {"RG_WklPP", "RG_WklPE"})
+            for (int i = 0; i < Group(w, group)->count(); ++i)
+                expected << Group(w, group)->button(i);
+        for (const char* b : {"RBut_E", "RBut_P"}) expected << Button(w, b);
+        for (const char* name : kResultsDown) expected << Edit(w, name);
+        expected << w.findChild<QWidget*>("Button2") << w.findChild<QWidget*>("BitBtn1");
+
+        // The focus chain, the other widgets left out.
+        QList<QWidget*> chain{expected.front()};
+        for (QWidget* at = expected.front()->nextInFocusChain(); at != expected.front();
+             at = at->nextInFocusChain())
+            if (expected.contains(at)) chain << at;
+        QCOMPARE(chain, expected);
+    }
+};
+
+}  // namespace orvanta::testing
+
+QTEST_MAIN(orvanta::testing::UsabilityTest)
+#include "usability_test.moc"

@@ -1,0 +1,27 @@
+#include "app/window_dialogs.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+
+namespace orvanta {
+
+WindowDialogs StandardDialogs(QWidget* parent) {
+    WindowDialogs d;
+    d.openFile = [parent](const QString& title, const QString& filter) {
+        return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    };
+    d.saveFile = [parent](const QString& title, const QString& suggested, const QString& filter) {
+        return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    };
+    d.askSave = [parent](const QString& question) {
+        return QMessageBox::warning(parent, QCoreApplication::applicationName(), question,
+                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                    QMessageBox::Save);
+    };
+    d.inform = [parent](const QString& title, const QString& text) {
+        QMessageBox::about(parent, title, text);
+    };
+    return d;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,27 @@
+// The dialogs the window's file commands open, as function objects, so that
+// tests answer them.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace orvanta {
+
+struct WindowDialogs {
+    // A file to open; empty when cancelled.
+    std::function<QString(const QString& title, const QString& filter)> openFile;
+    // A file to write, starting from suggested; empty when cancelled.
+    std::function<QString(const QString& title, const QString& suggested, const QString& filter)>
+        saveFile;
+    // Unsaved changes: Save, Discard or Cancel.
+    std::function<QMessageBox::StandardButton(const QString& question)> askSave;
+    // A box that only tells.
+    std::function<void(const QString& title, const QString& text)> inform;
+};
+
+// The standard file dialogs and message boxes.
+WindowDialogs StandardDialogs(QWidget* parent);
+
+}  // namespace orvanta
