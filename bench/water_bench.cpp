@@ -1,6 +1,9 @@
-// Speed of the water routines the heat balance calls most.
+// Speed of the water routines the heat balance calls most. The saturation
+// values are remembered per pressure; the "first call" variants forget them
+// before each call (which adds a few nanoseconds of their own).
 #include <benchmark/benchmark.h>
 
+#include "water/saturation_cache.h"
 #include "water/water.h"
 
 namespace {
@@ -43,6 +46,16 @@ BENCHMARK_CAPTURE(BM_HSW_P, 14MPa, 14.0);
 BENCHMARK_CAPTURE(BM_HSP_P, 14MPa, 14.0);
 BENCHMARK_CAPTURE(BM_HSP_P, 20MPa_region3, 20.0);
 
+void BM_HSP_P_FirstCall(benchmark::State& state, double p) {
+    for (auto _ : state) {
+        if97::ForgetSaturation();
+        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(HSP_P(p));
+    }
+}
+BENCHMARK_CAPTURE(BM_HSP_P_FirstCall, 14MPa, 14.0);
+BENCHMARK_CAPTURE(BM_HSP_P_FirstCall, 20MPa_region3, 20.0);
+
 void BM_T_PH(benchmark::State& state, double p, double h) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(p);
@@ -54,5 +67,14 @@ BENCHMARK_CAPTURE(BM_T_PH, region2a_3MPa_3000, 3.0, 3000.0);
 BENCHMARK_CAPTURE(BM_T_PH, region2b_5MPa_3500, 5.0, 3500.0);
 BENCHMARK_CAPTURE(BM_T_PH, region2b_14MPa_3000, 14.0, 3000.0);
 BENCHMARK_CAPTURE(BM_T_PH, region3_25MPa_2000, 25.0, 2000.0);
+
+void BM_T_PH_FirstCall(benchmark::State& state, double p, double h) {
+    for (auto _ : state) {
+        if97::ForgetSaturation();
+        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(T_PH(p, h));
+    }
+}
+BENCHMARK_CAPTURE(BM_T_PH_FirstCall, region3_25MPa_2000, 25.0, 2000.0);
 
 }  // namespace

@@ -18,8 +18,8 @@ template <const auto& Table>
 double BackwardTemperature(double x, double y) {
     const ORVANTA_POWERS_FOR(Table, &Term::I, 0) a(x);
     const ORVANTA_POWERS_FOR(Table, &Term::J, 0) b(y);
-    double theta = 0.0;
-    for (const Term& term : Table) theta += term.n * a(term.I) * b(term.J);
+    const double theta = if97::SumInTableOrder<Table>(
+        0.0, [&](const Term& term) { return term.n * a(term.I) * b(term.J); });
     return CheckSum(theta) * if97::kBackwardTstar - if97::kKelvinOffset;
 }
 

@@ -3,8 +3,12 @@
 #include "common/checked_math.h"
 #include "common/errors.h"
 #include "common/format.h"
+#include "water/near_critical_internal.h"
 #include "water/power_table.h"
+#include "water/region3_isotherm.h"
 #include "water/region_bounds.h"
+#include "water/region_of_state.h"
+#include "water/saturation_cache.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -23,8 +27,8 @@ double Region1Enthalpy(double p, double t) {
     const double tau = Div(if97::kRegion1Tstar, T);
     const ORVANTA_POWERS_FOR(if97::kRegion1, &Term::I, 0) a(if97::kRegion1PiShift - pi);
     const ORVANTA_POWERS_FOR(if97::kRegion1, &Term::J, -1) b(tau - if97::kRegion1TauShift);
-    double S = 0.0;
-    for (const Term& x : if97::kRegion1) S += x.n * a(x.I) * x.J * b(x.J - 1);
+    const double S = if97::SumInTableOrder<if97::kRegion1>(
+        0.0, [&](const Term& x) { return x.n * a(x.I) * x.J * b(x.J - 1); });
     return CheckSum(T * R_WATER * tau * S);
 }
 
@@ -46,12 +50,12 @@ double GasEnthalpy(double p, double t, double reducingP, double reducingT, doubl
     const double pi = p / reducingP;
     const double tau = Div(reducingT, T);
     const ORVANTA_POWERS_FOR(Ideal, &Term1::J, -1) ideal(tau);
-    double S0 = 0.0;
-    for (const Term1& x : Ideal) S0 += x.J * x.n * ideal(x.J - 1);
+    const double S0 = if97::SumInTableOrder<Ideal>(
+        0.0, [&](const Term1& x) { return x.J * x.n * ideal(x.J - 1); });
     const ORVANTA_POWERS_FOR(Residual, &Term::I, 0) a(pi);
     const ORVANTA_POWERS_FOR(Residual, &Term::J, -1) b(tau - shift);
-    double Sr = 0.0;
-    for (const Term& x : Residual) Sr += x.n * a(x.I) * x.J * b(x.J - 1);
+    const double Sr = if97::SumInTableOrder<Residual>(
+        0.0, [&](const Term& x) { return x.n * a(x.I) * x.J * b(x.J - 1); });
     return CheckSum(T * R_WATER * tau * (Sr + S0));
 }
 
@@ -67,24 +71,47 @@ double H5_PT(double p, double t) {
         p, t, if97::kRegion5Pstar, if97::kRegion5Tstar, 0.0);  // its residual sum runs in tau
 }
 
+namespace {
+
+// HKR_PT(p, ts, side) with the saturated volumes remembered for the other side.
+double SaturatedNearCritical(double p, double ts, int side) {
+    double vWater = 0.0;
+    double vSteam = 0.0;
+    if97::SaturatedVolumes(p, ts, vWater, vSteam);
+    const if97::Region3Isotherm::TauPowers tauPowers(Div(if97::kTc, ts + kKelvinOffset));
+    return if97::NearCriticalEnthalpy(ts, side == kLiquidSide ? vWater : vSteam, tauPowers);
+}
+
+}  // namespace
+
 double HSW_P(double p) {
     if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSW_P)");
+    if97::PressureMemo& memo = if97::MemoAt(p);
+    if (memo.Has(if97::PressureMemo::kWater)) return memo.hWater;
     const double ts = TS_P(p);
     // Region 1 past HW_PT's guard, which holds at ts.
-    return ts > kT13Celsius ? HKR_PT(p, ts, kLiquidSide) : Region1Enthalpy(p, ts);
+    const double h =
+        ts > kT13Celsius ? SaturatedNearCritical(p, ts, kLiquidSide) : Region1Enthalpy(p, ts);
+    if97::PressureMemo& stored = if97::MemoAt(p);
+    stored.hWater = h;
+    stored.known |= if97::PressureMemo::kWater;
+    return h;
 }
 
 double HSP_P(double p) {
     if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSP_P)");
+    if97::PressureMemo& memo = if97::MemoAt(p);
+    if (memo.Has(if97::PressureMemo::kSteam)) return memo.hSteam;
     const double ts = TS_P(p);
-    return ts > kT13Celsius ? HKR_PT(p, ts, kVapourSide) : HP_PT(p, ts);
+    const double h = ts > kT13Celsius ? SaturatedNearCritical(p, ts, kVapourSide) : HP_PT(p, ts);
+    if97::PressureMemo& stored = if97::MemoAt(p);
+    stored.hSteam = h;
+    stored.known |= if97::PressureMemo::kSteam;
+    return h;
 }
 
 double H_PT(double p, double t) {
-    RegionCode code = kRegionOutOfRange;  // stays so where no rule claims the state
-    RegionName name;
-    REG_PT(p, t, code, name);
-    switch (code) {
+    switch (if97::RegionCodePT(p, t)) {
         case kRegionLiquid:
             return Region1Enthalpy(p, t);  // t < TS_P(p): the guard holds
         case kRegionSteam:

@@ -6,9 +6,12 @@
 
 #include "common/checked_math.h"
 #include "common/errors.h"
+#include "water/density_search.h"
+#include "water/near_critical_internal.h"
 #include "water/power_table.h"
 #include "water/region3_isotherm.h"
 #include "water/region_bounds.h"
+#include "water/saturation_cache.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -17,138 +20,166 @@ using if97::kKelvinOffset;
 using if97::kRhoc;
 using if97::kT13Celsius;
 using if97::kTc;
+using if97::PressureMemo;
 using if97::Region3Isotherm;
 using if97::Term;
 
 namespace {
 
-constexpr int kMarchLimit = 10000;
-constexpr int kBisectionLimit = 100000;
-constexpr double kBisectionTolerance = 1e-13;
 constexpr double kMarchStep = 0.00001;   // m³/kg
 constexpr double kOnSaturation = 1e-14;  // relative distance from TS_P(p) taken as on the line
 
-// The march of vkr2 on one isotherm. A block of volumes is laid out and
-// evaluated at once; the pairs are then tested in order, so the bracket, the
-// step count and the faults are those of testing one pair after the other.
-void March(const Region3Isotherm& f, double start, double step, double& a, double& b) {
-    constexpr int B = Region3Isotherm::kBlock;
-    double x[B + 1];
-    double fx[B + 1];
-    x[0] = start;
-    fx[0] = f.Residual(start);
-    for (int k = 0;;) {
-        for (int i = 1; i <= B; ++i) x[i] = x[i - 1] + step;
-        f.Residuals(x + 1, fx + 1);
-        for (int i = 1; i <= B; ++i) {
-            ++k;
-            if (!std::isfinite(fx[i])) f.RaiseFault(x[i]);
-            if (k > kMarchLimit) throw CalculationError("halt  в vkr2");
-            if (fx[i - 1] * fx[i] < 0) {
-                a = x[i - 1];
-                b = x[i];
-                return;
-            }
-        }
-        x[0] = x[B];
-        fx[0] = fx[B];
-    }
-}
-
-double Bisect(const Region3Isotherm& f, double va, double vb) {
-    double lo = va;
-    double hi = vb;
-    double flo = f.Residual(lo);
-    for (int k = 1;; ++k) {
-        const double m = (lo + hi) / 2;
-        const double fm = f.Residual(m);
-        if (flo * fm < 0) {
-            hi = m;
-        } else {
-            lo = m;
-            flo = fm;
-        }
-        const double r = std::fabs(Div(2 * (hi - lo), lo + hi));
-        if (k > kBisectionLimit) throw CalculationError("НЕСХОДЯЩИЙСЯ ПРОЦЕСС В (VKR_PT)");
-        if (r < kBisectionTolerance) return (lo + hi) / 2;
-    }
-}
+// The terms of δ·φδ with I = 0 and of τ·φτ with J = 0 are ±0 wherever the
+// other factors are finite, and adding ±0 leaves the sum as it is (it never is
+// −0: it starts at n1/δ > 0 or +0). Where a factor overflows, another term of
+// the same power of δ with a power of τ overflows too, so the sum is not
+// finite either way and CheckSum raises the same fault. So they are left out.
 
 // δ·φδ at δ and τ, term by term.
-double DeltaPhiDelta(double delta, double tau) {
+double DeltaPhiDelta(double delta, const Region3Isotherm::TauPowers& b) {
     const ORVANTA_POWERS_FOR(if97::kRegion3, &Term::I, -1) d(delta);
-    const ORVANTA_POWERS_FOR(if97::kRegion3, &Term::J, 0) b(tau);
     double S = Div(if97::kRegion3Log, delta);
-    for (const Term& x : if97::kRegion3) S += x.I * x.n * d(x.I - 1) * b(x.J);
+    if97::ForEachTerm<if97::kRegion3>([&](const Term& x) {
+        if (x.I != 0) S += x.I * x.n * d(x.I - 1) * b(x.J);
+    });
     return CheckSum(delta * S);
 }
 
-// τ·φτ at δ and τ, term by term.
-double TauPhiTau(double delta, double tau) {
+// τ·φτ at δ and τ, term by term; τ^(J-1) from the powers of τ and 1/τ.
+double TauPhiTau(double delta, const Region3Isotherm::TauPowers& powers) {
     const ORVANTA_POWERS_FOR(if97::kRegion3, &Term::I, 0) d(delta);
-    const ORVANTA_POWERS_FOR(if97::kRegion3, &Term::J, -1) b(tau);
+    const double tau = powers(1);
+    const double inverse = if97::Reciprocal(tau);
+    const auto b = [&](int k) { return k < 0 ? inverse : powers(k); };
     double S = 0.0;
-    for (const Term& x : if97::kRegion3) S += x.n * d(x.I) * x.J * b(x.J - 1);
+    if97::ForEachTerm<if97::kRegion3>([&](const Term& x) {
+        if (x.J != 0) S += x.n * d(x.I) * x.J * b(x.J - 1);
+    });
     return CheckSum(tau * S);
 }
 
-}  // namespace
-
-double ZKR_VT(double v, double t) {
-    const double delta = Div(Div(1.0, v), kRhoc);
-    const double tau = Div(kTc, t + kKelvinOffset);
-    return DeltaPhiDelta(delta, tau);
-}
-
-double FKR_VT(double v, double t, double p) {
-    const double T = t + kKelvinOffset;
-    return CheckSum(ZKR_VT(v, t) - Div(if97::kKPaPerMPa * p * v, R_WATER * T));
-}
-
-void vkr2(double start, double step, double p, double t, double& a, double& b) {
-    March(Region3Isotherm(p, t), start, step, a, b);
-}
-
-double VKR_PT(double va, double vb, double p, double t) {
-    return Bisect(Region3Isotherm(p, t), va, vb);
-}
-
-void VKR12_PT(double p, double t, double& vLiquid, double& vVapour) {
+double TB23Of(double p) {
+    PressureMemo& m = if97::MemoAt(p);
+    if (m.Has(PressureMemo::kTB)) return m.TB;
     const double TB = TB23_P(p);  // kelvin, passed on as if it were °C: a far vapour start
-    const Region3Isotherm f(p, t);
+    PressureMemo& stored = if97::MemoAt(p);
+    stored.TB = TB;
+    stored.known |= PressureMemo::kTB;
+    return TB;
+}
+
+double VapourStart(double p, double TB) {
+    PressureMemo& m = if97::MemoAt(p);
+    if (m.Has(PressureMemo::kVapourStart)) return m.vapourStart;
+    const double v = VP_PT(p, TB);
+    PressureMemo& stored = if97::MemoAt(p);
+    stored.vapourStart = v;
+    stored.known |= PressureMemo::kVapourStart;
+    return v;
+}
+
+// VW1_PT(p, 350 °C); below PKR through VW_PT's guard, which depends on p alone.
+double LiquidStart(double p) {
+    if (p <= PKR && !(TS_P(p) + if97::kRegion1Allowance >= kT13Celsius))
+        throw CalculationError("УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (VW_PT)");
+    PressureMemo& m = if97::MemoAt(p);
+    if (m.Has(PressureMemo::kLiquidStart)) return m.liquidStart;
+    const double v = VW1_PT(p, kT13Celsius);
+    PressureMemo& stored = if97::MemoAt(p);
+    stored.liquidStart = v;
+    stored.known |= PressureMemo::kLiquidStart;
+    return v;
+}
+
+double Search(const Region3Isotherm& f, double start, double step) {
+    double a = 0.0;
+    double b = 0.0;
+    if97::MarchToSignChange(f, start, step, a, b);
+    return if97::BisectResidual(f, a, b);
+}
+
+// VKR12_PT past TB23_P(p) (TB) and the isotherm, f.
+void Volumes(const Region3Isotherm& f, double p, double t, double TB, double& vLiquid,
+             double& vVapour) {
     if (p > PKR) {
-        vLiquid = vVapour = Bisect(f, VW1_PT(p, kT13Celsius), VP_PT(p, TB));
+        const double vapour = VapourStart(p, TB);  // before the liquid start, as always
+        vLiquid = vVapour = if97::BisectResidual(f, LiquidStart(p), vapour);
         return;
     }
     double ts = TS_P(p);
     if (std::fabs(Div(ts - t, t)) < kOnSaturation) ts = t;
-    double a = 0.0;
-    double b = 0.0;
     if (t == ts) {
-        March(f, VP_PT(p, TB), -kMarchStep, a, b);
-        vVapour = Bisect(f, a, b);
-        March(f, VW_PT(p, kT13Celsius), +kMarchStep, a, b);
-        vLiquid = Bisect(f, a, b);
+        vVapour = Search(f, VapourStart(p, TB), -kMarchStep);
+        vLiquid = Search(f, LiquidStart(p), +kMarchStep);
     } else if (t < ts) {
-        March(f, VW_PT(p, kT13Celsius), +kMarchStep, a, b);
-        vLiquid = vVapour = Bisect(f, a, b);
+        vLiquid = vVapour = Search(f, LiquidStart(p), +kMarchStep);
     } else if (t > ts) {
-        March(f, VP_PT(p, TB), -kMarchStep, a, b);
-        vLiquid = vVapour = Bisect(f, a, b);
+        vLiquid = vVapour = Search(f, VapourStart(p, TB), -kMarchStep);
     }
+}
+
+}  // namespace
+
+namespace if97 {
+
+double NearCriticalEnthalpy(double t, double v, const Region3Isotherm::TauPowers& tauPowers) {
+    const double T = t + kKelvinOffset;
+    const double delta = Div(Div(1.0, v), kRhoc);
+    const double tauPart = TauPhiTau(delta, tauPowers);  // first: the order faults are raised in
+    const double deltaPart = DeltaPhiDelta(delta, tauPowers);
+    return CheckSum(T * R_WATER * (tauPart + deltaPart));
+}
+
+void SaturatedVolumes(double p, double ts, double& vWater, double& vSteam) {
+    PressureMemo& m = MemoAt(p);
+    if (m.Has(PressureMemo::kSaturatedVolumes)) {
+        vWater = m.vWater;
+        vSteam = m.vSteam;
+        return;
+    }
+    VKR12_PT(p, ts, vWater, vSteam);
+    PressureMemo& stored = MemoAt(p);
+    stored.vWater = vWater;
+    stored.vSteam = vSteam;
+    stored.known |= PressureMemo::kSaturatedVolumes;
+}
+
+}  // namespace if97
+
+double ZKR_VT(double v, double t) {
+    const double delta = Div(Div(1.0, v), kRhoc);
+    const double tau = Div(kTc, t + kKelvinOffset);
+    return DeltaPhiDelta(delta, Region3Isotherm::TauPowers(tau));
+}
+
+double FKR_VT(double v, double t, double p) {
+    const double T = t + kKelvinOffset;
+    const double z = ZKR_VT(v, t);  // first: the order faults are raised in
+    return CheckSum(z - Div(if97::kKPaPerMPa * p * v, R_WATER * T));
+}
+
+void vkr2(double start, double step, double p, double t, double& a, double& b) {
+    if97::MarchToSignChange(Region3Isotherm(p, t), start, step, a, b);
+}
+
+double VKR_PT(double va, double vb, double p, double t) {
+    return if97::BisectResidual(Region3Isotherm(p, t), va, vb);
+}
+
+void VKR12_PT(double p, double t, double& vLiquid, double& vVapour) {
+    const double TB = TB23Of(p);
+    Volumes(Region3Isotherm(p, t), p, t, TB, vLiquid, vVapour);
 }
 
 double HKR_PT(double p, double t, int side) {
     if (side != kLiquidSide && side != kVapourSide)
         throw CalculationError("HKR_PT: the side must be 1 (liquid) or 2 (vapour)");
+    const double TB = TB23Of(p);
+    const Region3Isotherm f(p, t);
     double vLiquid = 0.0;
     double vVapour = 0.0;
-    VKR12_PT(p, t, vLiquid, vVapour);
-    const double v = side == kLiquidSide ? vLiquid : vVapour;
-    const double T = t + kKelvinOffset;
-    const double delta = Div(Div(1.0, v), kRhoc);
-    const double tau = Div(kTc, T);
-    return CheckSum(T * R_WATER * (TauPhiTau(delta, tau) + DeltaPhiDelta(delta, tau)));
+    Volumes(f, p, t, TB, vLiquid, vVapour);
+    return if97::NearCriticalEnthalpy(t, side == kLiquidSide ? vLiquid : vVapour, f.tauPowers());
 }
 
 }  // namespace orvanta

@@ -1,4 +1,4 @@
-// Tables of successive powers for the IF97 sums.
+// Tables of successive powers for the IF97 sums, and the sums over a table.
 //
 // Every power in the sums is defined as POW_XN takes it: x multiplied into a
 // product |k| times, and 1 over that product for negative k. A table builds the
@@ -7,8 +7,10 @@
 // multiplications.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "common/checked_math.h"
 #include "water/if97_tables.h"
@@ -44,6 +46,17 @@ constexpr std::uint64_t NegativeExponents(const T (&table)[N], int T::*exponent,
     return mask;
 }
 
+// Calls f(std::integral_constant<int, k>) for k = First, First + 1, ..., Last, in order.
+template <int First, int Last, typename F>
+inline void ForEachExponent(F&& f) {
+    if constexpr (First <= Last) {
+        [&]<int... k>(std::integer_sequence<int, k...>) {
+            (f(std::integral_constant<int, First + k>{}), ...);
+        }
+        (std::make_integer_sequence<int, Last - First + 1>{});
+    }
+}
+
 // x^k for Lo <= k <= Hi (negative k only where NegativeMask has bit -k).
 template <int Lo, int Hi, std::uint64_t NegativeMask = ~std::uint64_t{0}>
 class PowerTable {
@@ -51,18 +64,40 @@ class PowerTable {
 
 public:
     explicit PowerTable(double x) {
-        constexpr int top = Hi > -Lo ? Hi : -Lo;
-        double b[top + 1];
+        double b[kTop + 1];
         b[0] = 1.0;
-        for (int k = 1; k <= top; ++k) b[k] = x * b[k - 1];
-        for (int k = 0; k <= Hi; ++k) at_[k - Lo] = b[k];
-        for (int k = 1; k <= -Lo; ++k)
-            if (NegativeMask >> k & 1) at_[-k - Lo] = Reciprocal(b[k]);
+        ForEachExponent<1, kTop>([&](auto k) { b[k] = x * b[k - 1]; });
+        ForEachExponent<0, Hi>([&](auto k) { at_[k - Lo] = b[k]; });
+        if constexpr (kDeepest > 0) {
+            // Each |b[k]| lies between 1 and |b[deepest]| (the chain is monotone in
+            // magnitude), so if the deepest power and its reciprocal are finite,
+            // every reciprocal is, and none of Reciprocal's traps can fire.
+            ForEachExponent<1, kDeepest>([&](auto k) {
+                if constexpr (NegativeMask >> k & 1) at_[-k - Lo] = 1.0 / b[k];
+            });
+            if (!std::isfinite(b[kDeepest]) || !std::isfinite(at_[-kDeepest - Lo])) [[unlikely]]
+                TrapInOrder(b);
+        }
     }
 
     double operator()(int k) const { return at_[k - Lo]; }
 
 private:
+    static constexpr int kTop = Hi > -Lo ? Hi : -Lo;
+    static constexpr int kDeepest = [] {
+        int deepest = 0;
+        for (int k = 1; k <= -Lo; ++k)
+            if (NegativeMask >> k & 1) deepest = k;
+        return deepest;
+    }();
+
+    // Raises the fault of the first reciprocal that traps, as one Reciprocal per power would.
+    [[noreturn]] static void TrapInOrder(const double* b) {
+        for (int k = 1; k <= kDeepest; ++k)
+            if (NegativeMask >> k & 1) Reciprocal(b[k]);
+        RaiseArithmeticFault(ArithmeticFaultKind::Overflow);  // not reached: some power traps
+    }
+
     double at_[Hi - Lo + 1] = {};
 };
 
@@ -75,5 +110,23 @@ private:
                                      ? ::orvanta::if97::MaxExponent(table, member, shift) \
                                      : 0),                                                \
                                 ::orvanta::if97::NegativeExponents(table, member, shift)>
+
+// f(table[0]), f(table[1]), ... in table order, unrolled, so that each term's
+// exponents and coefficients are constants of the code.
+template <const auto& Table, typename F>
+inline void ForEachTerm(F&& f) {
+    [&]<std::size_t... i>(std::index_sequence<i...>) {
+        (f(Table[i]), ...);
+    }
+    (std::make_index_sequence<std::size(Table)>{});
+}
+
+// start + term(table[0]) + term(table[1]) + ..., added in table order.
+template <const auto& Table, typename F>
+inline double SumInTableOrder(double start, F&& term) {
+    double S = start;
+    ForEachTerm<Table>([&](const auto& x) { S += term(x); });
+    return S;
+}
 
 }  // namespace orvanta::if97

@@ -8,14 +8,13 @@
 
 namespace orvanta::if97 {
 
-Region3Isotherm::Region3Isotherm(double p, double t) {
-    const double T = t + kKelvinOffset;
-    const double tau = Div(kTc, T);
-    const ORVANTA_POWERS_FOR(kRegion3, &Term::J, 0) b(tau);
+Region3Isotherm::Region3Isotherm(double p, double t) : tauPowers_(Div(kTc, t + kKelvinOffset)) {
+    const TauPowers& b = tauPowers_;
     for (double& c : c_) c = 0.0;
-    for (const Term& x : kRegion3)
+    ForEachTerm<kRegion3>([&](const Term& x) {
         if (x.I > 0) c_[x.I - 1] += x.I * x.n * b(x.J);  // terms without δ drop out of δ·φδ
-    k_ = Div(kKPaPerMPa * p, R_WATER * T);
+    });
+    k_ = Div(kKPaPerMPa * p, R_WATER * (t + kKelvinOffset));
 }
 
 void Region3Isotherm::Residuals(const double* v, double* f) const {
@@ -30,10 +29,8 @@ void Region3Isotherm::Residuals(const double* v, double* f) const {
 }
 
 double Region3Isotherm::Residual(double v) const {
-    const double delta = Div(Div(1.0, v), kRhoc);
-    double poly = c_[kPowers - 1];
-    for (int k = kPowers - 2; k >= 0; --k) poly = poly * delta + c_[k];
-    return CheckSum(delta * (Div(kRegion3Log, delta) + poly) - k_ * v);
+    const double delta = Div(Div(1.0, v), kRhoc);  // the operations of UncheckedResidual
+    return CheckSum(delta * (Div(kRegion3Log, delta) + Polynomial(delta)) - k_ * v);
 }
 
 void Region3Isotherm::RaiseFault(double v) const {

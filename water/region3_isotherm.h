@@ -7,18 +7,35 @@
 // the evaluations overlap in the processor.
 #pragma once
 
+#include "water/if97_tables.h"
 #include "water/power_table.h"
 
 namespace orvanta::if97 {
 
 class Region3Isotherm {
 public:
-    static constexpr int kBlock = 8;  // volumes per evaluation block
+    static constexpr int kBlock = 8;                                 // volumes per evaluation block
+    static constexpr int kPowers = MaxExponent(kRegion3, &Term::I);  // δ^0 … δ^(Imax − 1)
+    using TauPowers = ORVANTA_POWERS_FOR(kRegion3, &Term::J, 0);
 
     Region3Isotherm(double p, double t);
 
     // FKR_VT(v, t; p), raising ArithmeticFault where the plain form would.
     double Residual(double v) const;
+
+    // The same operations without the traps: a non-finite value is left for the
+    // caller, who then calls RaiseFault. Finite exactly where Residual raises nothing.
+    double UncheckedResidual(double v) const {
+        const double delta = (1.0 / v) / kRhoc;
+        return delta * (kRegion3Log / delta + Polynomial(delta)) - k_ * v;
+    }
+
+    // Σ c_k·δ^k by Horner's rule, highest power first.
+    double Polynomial(double delta) const {
+        double poly = c_[kPowers - 1];
+        ForEachExponent<0, kPowers - 2>([&](auto m) { poly = poly * delta + c_[kPowers - 2 - m]; });
+        return poly;
+    }
 
     // Residuals of kBlock volumes; non-finite values are left for the caller.
     void Residuals(const double* v, double* f) const;
@@ -26,8 +43,16 @@ public:
     // Raises the fault that FKR_VT raises at v (called for a non-finite residual).
     [[noreturn]] void RaiseFault(double v) const;
 
+    // The residual is kRegion3Log + Σ coefficient(k)·δ^(k+1) − pressureTerm()·v.
+    double coefficient(int k) const { return c_[k]; }
+    double pressureTerm() const { return k_; }
+
+    // τ = Tc/T and its powers as the region-3 sums form them, for the enthalpy.
+    double tau() const { return tauPowers_(1); }
+    const TauPowers& tauPowers() const { return tauPowers_; }
+
 private:
-    static constexpr int kPowers = MaxExponent(kRegion3, &Term::I);  // δ^0 … δ^(Imax − 1)
+    TauPowers tauPowers_;
     double c_[kPowers];  // Σ I·n·τ^J over the terms with I − 1 = k
     double k_;           // 1000·p / (R·T)
 };

@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "water/region_bounds.h"
 #include "water/region_names.h"
+#include "water/region_of_state.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -25,12 +26,17 @@ bool OutOfRange(double p, double h) {
     return p > if97::kPMax || p < kPMin || h < kHMin || h > kHMax;
 }
 
-}  // namespace
+struct NoName {
+    NoName& operator=(const char*) { return *this; }
+};
 
-void REG_PH(double p, double h, RegionCode& code, RegionName& name) {
+// REG_PH's rules; found gets the enthalpies worked out on the way.
+template <typename Name>
+void Rules(double p, double h, RegionCode& code, Name& name, if97::RegionPH& found) {
     if (OutOfRange(p, h))
         throw CalculationError("ЗАДАННЫЕ P И H ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
     const double h350 = H_PT(p, kT13Celsius);
+    found.h350 = h350;
     double hs2 = 0.0;  // h" and h' exist only below PKR; no rule reads them above
     double hs1 = 0.0;
     if (p < PKR) {
@@ -68,6 +74,8 @@ void REG_PH(double p, double h, RegionCode& code, RegionName& name) {
     if (p > kP13 && h <= HB2C_P(p)) {
         const double tB = TB23_P(p) - if97::kKelvinOffset;
         const double hB = H_PT(p, tB);
+        found.tB = tB;
+        found.hB = hB;
         if (h > hB) {
             code = kRegionSteam2c;
             name = region_names::kSteam2c;
@@ -82,5 +90,23 @@ void REG_PH(double p, double h, RegionCode& code, RegionName& name) {
         name = region_names::kSaturation;
     }
 }
+
+}  // namespace
+
+void REG_PH(double p, double h, RegionCode& code, RegionName& name) {
+    if97::RegionPH found{};
+    Rules(p, h, code, name, found);
+}
+
+namespace if97 {
+
+RegionPH RegionOfStatePH(double p, double h) {
+    RegionPH found{kRegionOutOfRange, 0, 0, 0};
+    NoName name;
+    Rules(p, h, found.code, name, found);
+    return found;
+}
+
+}  // namespace if97
 
 }  // namespace orvanta

@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "water/region_bounds.h"
 #include "water/region_names.h"
+#include "water/region_of_state.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -27,9 +28,13 @@ bool OutOfRange(double p, double t) {
     return p > if97::kPMax || p <= 0 || t > kTMax || t < kTMin || (p > kP5 && t > kTMaxAboveP5);
 }
 
-}  // namespace
+// Where no name is wanted: the rules write it into nothing.
+struct NoName {
+    NoName& operator=(const char*) { return *this; }
+};
 
-void REG_PT(double p, double t, RegionCode& code, RegionName& name) {
+template <typename Name>
+void Rules(double p, double t, RegionCode& code, Name& name) {
     if (OutOfRange(p, t))
         throw CalculationError("ЗАДАННЫЕ P И T ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
     const double ts = TS_P(p);
@@ -71,5 +76,22 @@ void REG_PT(double p, double t, RegionCode& code, RegionName& name) {
         name = region_names::kHighTemperature;
     }
 }
+
+}  // namespace
+
+void REG_PT(double p, double t, RegionCode& code, RegionName& name) {
+    Rules(p, t, code, name);
+}
+
+namespace if97 {
+
+RegionCode RegionCodePT(double p, double t) {
+    RegionCode code = kRegionOutOfRange;
+    NoName name;
+    Rules(p, t, code, name);
+    return code;
+}
+
+}  // namespace if97
 
 }  // namespace orvanta

@@ -18,8 +18,8 @@ double VW1_PT(double p, double t) {
     const double tau = Div(if97::kRegion1Tstar, T);
     const ORVANTA_POWERS_FOR(if97::kRegion1, &Term::I, -1) a(if97::kRegion1PiShift - pi);
     const ORVANTA_POWERS_FOR(if97::kRegion1, &Term::J, 0) b(tau - if97::kRegion1TauShift);
-    double S = 0.0;
-    for (const Term& x : if97::kRegion1) S += -x.n * x.I * a(x.I - 1) * b(x.J);
+    const double S = if97::SumInTableOrder<if97::kRegion1>(
+        0.0, [&](const Term& x) { return -x.n * x.I * a(x.I - 1) * b(x.J); });
     return Div(CheckSum(T * R_WATER * pi * S), kKPaPerMPa * p);
 }
 
@@ -35,8 +35,8 @@ double VP_PT(double p, double t) {
     const double tau = Div(if97::kRegion2Tstar, T);
     const ORVANTA_POWERS_FOR(if97::kRegion2Residual, &Term::I, -1) a(pi);
     const ORVANTA_POWERS_FOR(if97::kRegion2Residual, &Term::J, 0) b(tau - if97::kRegion2TauShift);
-    double Sr = 0.0;
-    for (const Term& x : if97::kRegion2Residual) Sr += x.I * x.n * a(x.I - 1) * b(x.J);
+    const double Sr = if97::SumInTableOrder<if97::kRegion2Residual>(
+        0.0, [&](const Term& x) { return x.I * x.n * a(x.I - 1) * b(x.J); });
     return Div(CheckSum(T * R_WATER * pi * (Sr + Div(1.0, pi))), kKPaPerMPa * p);
 }
 

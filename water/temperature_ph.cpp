@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "water/region_bounds.h"
+#include "water/region_of_state.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -29,12 +30,10 @@ double Interpolate(const Point& L, const Point& R, double h) {
     throw CalculationError("Функция T_PH3 не сходится");
 }
 
-}  // namespace
-
-double T_PH3(double p, double h) {
-    const double tB = TB23_P(p) - if97::kKelvinOffset;
-    Point L{if97::kT13Celsius, H_PT(p, if97::kT13Celsius)};
-    Point R{tB, H_PT(p, tB)};
+// T_PH3 from its two start points, (350 °C, h350) and (tB, hB).
+double Region3Temperature(double p, double h, double h350, double tB, double hB) {
+    Point L{if97::kT13Celsius, h350};
+    Point R{tB, hB};
 
     if (p > PKR) {
         // A point at or below the target replaces the upper one: a secant walk.
@@ -64,11 +63,18 @@ double T_PH3(double p, double h) {
     }
 }
 
+}  // namespace
+
+double T_PH3(double p, double h) {
+    const double tB = TB23_P(p) - if97::kKelvinOffset;
+    const double h350 = H_PT(p, if97::kT13Celsius);
+    const double hB = H_PT(p, tB);
+    return Region3Temperature(p, h, h350, tB, hB);
+}
+
 double T_PH(double p, double h) {
-    RegionCode code = kRegionOutOfRange;  // stays so where no rule claims the state
-    RegionName name;
-    REG_PH(p, h, code, name);
-    switch (code) {
+    const if97::RegionPH region = if97::RegionOfStatePH(p, h);
+    switch (region.code) {
         case kRegionWetSteam:
             return TS_P(p);
         case kRegionLiquid:
@@ -79,8 +85,8 @@ double T_PH(double p, double h) {
             return TP2B_PH(p, h);
         case kRegionSteam2c:
             return TP2C_PH(p, h);
-        case kRegionNearCritical:
-            return T_PH3(p, h);
+        case kRegionNearCritical:  // REG_PH has worked out T_PH3's two start points
+            return Region3Temperature(p, h, region.h350, region.tB, region.hB);
         case kRegionSaturation:
             throw CalculationError("ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (T_PH)");
         default:

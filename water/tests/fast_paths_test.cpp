@@ -32,6 +32,23 @@ TEST(FastPaths, PowerTablesGiveTheBitsOfTermByTermSums) {
     EXPECT_EQ(TW_PH(80, 1500), reference::TW_PH(80, 1500));
 }
 
+TEST(FastPaths, PowerTablesOnADenseGrid) {
+    int states = 0;
+    for (double p = 0.001; p <= 100; p *= 1.17)
+        for (double t = 0; t <= 800; t += 9.7) {
+            ++states;
+            EXPECT_EQ(HP_PT(p, t), reference::HP_PT(p, t)) << p << ", " << t;
+            EXPECT_EQ(VP_PT(p, t), reference::VP_PT(p, t)) << p << ", " << t;
+            EXPECT_EQ(VW1_PT(p, t), reference::VW1_PT(p, t)) << p << ", " << t;
+            if (t <= TS_P(p)) {
+                EXPECT_EQ(HW_PT(p, t), reference::HW_PT(p, t)) << p << ", " << t;
+            }
+            const double h = 50 + 4.5 * t;
+            EXPECT_EQ(TW_PH(p, h), reference::TW_PH(p, h)) << p << ", " << h;
+        }
+    EXPECT_GT(states, 5000);
+}
+
 TEST(FastPaths, Region3SearchAgreesWithThePlainMarchAndBisection) {
     struct Case {
         double p, t;
