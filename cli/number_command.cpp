@@ -11,6 +11,7 @@
 
 #include "common/format.h"
 #include "common/input_number.h"
+#include "common/line_words.h"
 #include "common/user_text.h"
 
 namespace orvanta::cli {
@@ -57,18 +58,6 @@ bool Evaluate(const NumberRoutine& routine, const std::vector<double>& numbers, 
     throw OutputError(std::string("cannot write the output: ") + std::strerror(error));
 }
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
-}
-
 int RunBatch(const NumberRoutine& routine) {
     const bool terminal = isatty(fileno(stdout)) != 0;
     std::string out, text;
@@ -80,7 +69,7 @@ int RunBatch(const NumberRoutine& routine) {
     while ((length = getline(&line, &capacity, stdin)) >= 0) {
         std::string_view view(line, static_cast<std::size_t>(length));
         if (!view.empty() && view.back() == '\n') view.remove_suffix(1);
-        const std::vector<std::string_view> fields = Words(view);
+        const std::vector<std::string_view> fields = LineWords(view);
         if (fields.size() != routine.count) {
             out += "error: expected " + FormatShortest(static_cast<double>(routine.count)) +
                    (routine.count == 1 ? " number\n" : " numbers\n");

@@ -9,25 +9,13 @@
 #include <vector>
 
 #include "common/input_number.h"
+#include "common/line_words.h"
 #include "fuzz/fuzz_support.h"
 #include "water/water.h"
 
 using namespace orvanta;
 
 namespace {
-
-// As the batch reader splits a line.
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
-}
 
 // A code REG_PT or REG_PH may write, or the one it was given to leave alone.
 bool KnownRegion(RegionCode code, RegionCode untouched) {
@@ -65,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A line has a handful of numbers; more only repeats the work.
     constexpr std::size_t kMostNumbers = 8;
     std::vector<double> numbers;
-    for (const std::string_view word : Words(line)) {
+    for (const std::string_view word : LineWords(line)) {
         if (numbers.size() == kMostNumbers) break;
         double value = 0;
         if (!fuzz::Attempt("ParseInputNumber", [&] { value = ParseInputNumber(word, "."); }))
