@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "balance/loads.h"
 #include "balance/options.h"
@@ -96,23 +97,40 @@ WaterPiece Isothermal(double t, double qA, double qB) {
     return {true, 0, t, t, 0, 0, qA, qB};
 }
 
-SectionSetup Economizer(const DiagramInputs& in) {
+// The coolant's side of a section, as the heat balance gave it.
+struct CoolantSide {
+    double load, flow, in, out;
+};
+
+// A section the water crosses from tIn to tOut at pressure p, one piece by
+// temperature; ends() gives the water's end enthalpies, looked up only where
+// the section carries a load.
+template <class Ends>
+SectionSetup ByTemperatureSection(SectionKind kind, double p, const CoolantSide& coolant,
+                                  double tIn, double tOut, Ends ends) {
     SectionSetup s;
-    s.section.kind = SectionKind::Economizer;
-    const double tIn = in.EvaporatorKind == kNaturalCirculation ? in.Tz : in.Tpw;
-    const double ts = TS_P(in.pRT);
-    s.section.load = in.Qek;
-    s.section.coolantFlow = in.Gek;
-    s.section.coolantIn = in.TtnEkB;
-    s.section.coolantOut = in.TtnEkE;
+    s.section.kind = kind;
+    s.section.load = coolant.load;
+    s.section.coolantFlow = coolant.flow;
+    s.section.coolantIn = coolant.in;
+    s.section.coolantOut = coolant.out;
     s.section.waterIn = tIn;
-    s.section.waterOut = ts;
-    if (in.Qek != 0) {
-        s.water.hIn = H_PT(in.pRT, tIn);
-        s.water.hOut = HSW_P(in.pRT);
-        s.water.pieces = {ByTemperature(in.pRT, tIn, ts, s.water.hIn, s.water.hOut, 0, in.Qek)};
+    s.section.waterOut = tOut;
+    if (coolant.load != 0) {
+        const std::pair<double, double> h = ends();
+        s.water.hIn = h.first;
+        s.water.hOut = h.second;
+        s.water.pieces = {ByTemperature(p, tIn, tOut, h.first, h.second, 0, coolant.load)};
     }
     return s;
+}
+
+SectionSetup Economizer(const DiagramInputs& in) {
+    const double tIn = in.EvaporatorKind == kNaturalCirculation ? in.Tz : in.Tpw;
+    return ByTemperatureSection(SectionKind::Economizer, in.pRT,
+                                {in.Qek, in.Gek, in.TtnEkB, in.TtnEkE}, tIn, TS_P(in.pRT), [&] {
+                                    return std::pair{H_PT(in.pRT, tIn), HSW_P(in.pRT)};
+                                });
 }
 
 SectionSetup Evaporator(const DiagramInputs& in) {
@@ -129,21 +147,10 @@ SectionSetup Evaporator(const DiagramInputs& in) {
 }
 
 SectionSetup Superheater(const DiagramInputs& in) {
-    SectionSetup s;
-    s.section.kind = SectionKind::Superheater;
-    const double ts = TS_P(in.pRT);
-    s.section.load = in.Qpe;
-    s.section.coolantFlow = in.Gpe;
-    s.section.coolantIn = in.TtnPeB;
-    s.section.coolantOut = in.TtnPeE;
-    s.section.waterIn = ts;
-    s.section.waterOut = in.Tpar;
-    if (in.Qpe != 0) {
-        s.water.hIn = HSP_P(in.pRT);
-        s.water.hOut = H_PT(in.pRT, in.Tpar);
-        s.water.pieces = {ByTemperature(in.pRT, ts, in.Tpar, s.water.hIn, s.water.hOut, 0, in.Qpe)};
-    }
-    return s;
+    return ByTemperatureSection(SectionKind::Superheater, in.pRT,
+                                {in.Qpe, in.Gpe, in.TtnPeB, in.TtnPeE}, TS_P(in.pRT), in.Tpar, [&] {
+                                    return std::pair{HSP_P(in.pRT), H_PT(in.pRT, in.Tpar)};
+                                });
 }
 
 SectionSetup Reheater(const DiagramInputs& in) {
