@@ -7,13 +7,22 @@
 #include "case/calculate_command.h"
 #include "case/case_file.h"
 #include "common/format.h"
+#include "common/input_integer.h"
 #include "common/input_number.h"
 #include "common/user_text.h"
 
 namespace orvanta {
 namespace {
 
-double RangeNumber(std::string_view text, const char* what) {
+// An integer input's range also takes the integer forms ("$A", "0x10"); a
+// real that is not whole is read as a real, to be refused as such below.
+double RangeNumber(std::string_view text, const char* what, bool integer) {
+    if (integer) {
+        try {
+            return ParseInputInteger(text);
+        } catch (const InputConversionError&) {
+        }
+    }
     try {
         return ParseInputNumber(text, ".");
     } catch (const InputConversionError&) {
@@ -35,9 +44,10 @@ SweepRange ParseSweepRange(std::string_view vary) {
     s.field = FindInputField(name);
     if (s.field == nullptr)
         throw CaseError("--vary: \"" + UserText(name) + "\" is not a numeric input of the case");
-    s.start = RangeNumber(vary.substr(equals + 1, colon1 - equals - 1), "START");
-    const double stop = RangeNumber(vary.substr(colon1 + 1, colon2 - colon1 - 1), "STOP");
-    s.step = RangeNumber(vary.substr(colon2 + 1), "STEP");
+    const bool integer = s.field->integer != nullptr;
+    s.start = RangeNumber(vary.substr(equals + 1, colon1 - equals - 1), "START", integer);
+    const double stop = RangeNumber(vary.substr(colon1 + 1, colon2 - colon1 - 1), "STOP", integer);
+    s.step = RangeNumber(vary.substr(colon2 + 1), "STEP", integer);
     if (s.step == 0) throw CaseError("--vary: STEP is zero");
     const double span = (stop - s.start) / s.step;
     if (!(span >= 0)) throw CaseError("--vary: STEP does not lead from START to STOP");
@@ -45,7 +55,7 @@ SweepRange ParseSweepRange(std::string_view vary) {
         throw CaseError("--vary: more than 10000000 steps");
     // A stop that the steps reach within rounding is included.
     s.count = static_cast<long long>(std::floor(span + 1e-9)) + 1;
-    if (s.field->integer != nullptr) {
+    if (integer) {
         const auto fits = [](double x) {
             return x == std::floor(x) && x >= std::numeric_limits<std::int32_t>::min() &&
                    x <= std::numeric_limits<std::int32_t>::max();

@@ -20,6 +20,8 @@ TEST(SweepRange, CountsTheStepsAndTakesAStopReachedWithinRounding) {
         {"D=10:400:13", 10, 13, 31},    // 10 + 30·13 = 400
         {"TtnB=0:0,3:0,1", 0, 0.1, 4},  // 3·0.1 is 0.30000000000000004
         {"pRT=24:0,5:-0,5", 24, -0.5, 48}, {"Kz=1:12:1", 1, 1, 12}, {"Apr=5:5:1", 5, 1, 1},
+        {"Kz=$1:$C:$1", 1, 1, 12},  // an integer input takes the integer forms as its field does
+        {"Kz=0x2:12:x2", 2, 2, 6},
     };
     for (const Range& r : ranges) {
         SCOPED_TRACE(r.text);
