@@ -1,7 +1,9 @@
 #include "app/U_LR1.h"
 
+#include <QIcon>
 #include <QLayout>
 #include <QLocale>
+#include <QPixmap>
 #include <QScreen>
 #include <exception>
 
@@ -10,6 +12,7 @@
 #include "app/menu_bar.h"
 #include "app/number_text.h"
 #include "app/picture_folders.h"
+#include "app/program_icon.h"
 #include "balance/options.h"
 #include "case/calculate_command.h"
 #include "case/case_failure.h"
@@ -41,6 +44,7 @@ Tfm_LR1::Tfm_LR1(ErrorReporter reporter, QWidget* parent)
       dialogs_(StandardDialogs(this)),
       scale_(DesignScale::ForScreen()) {
     setObjectName("fm_LR1");
+    setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon(128))));
     setAcceptDrops(true);
     caseFile_ = new CaseFileActions(*this);
     connect(caseFile_, &CaseFileActions::changed, this, &Tfm_LR1::updateTitle);

@@ -89,6 +89,17 @@ private slots:
         QVERIFY(w.sizeHint().width() > w.findChild<QWidget*>("ControlPanel")->width());
         QVERIFY(w.minimumSizeHint().width() <= 1024 && w.minimumSizeHint().height() <= 700);
     }
+
+    // The window carries the program's icon, not the toolkit's blank one:
+    // opaque in its middle, transparent in its corner.
+    void windowIcon() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        QVERIFY(!w.windowIcon().isNull());
+        const QImage icon = w.windowIcon().pixmap(64, 64).toImage();
+        QCOMPARE(qAlpha(icon.pixel(32, 32)), 255);
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    }
 };
 
 }  // namespace orvanta::testing
