@@ -57,6 +57,7 @@ void Tfm_LR1::setDialogs(WindowDialogs dialogs) {
     if (dialogs.saveFile) dialogs_.saveFile = std::move(dialogs.saveFile);
     if (dialogs.askSave) dialogs_.askSave = std::move(dialogs.askSave);
     if (dialogs.inform) dialogs_.inform = std::move(dialogs.inform);
+    if (dialogs.choosePrinter) dialogs_.choosePrinter = std::move(dialogs.choosePrinter);
 }
 
 SgCase Tfm_LR1::shownCase() {

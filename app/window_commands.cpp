@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include "app/U_LR1.h"
@@ -83,8 +82,7 @@ bool WriteReportAs(Tfm_LR1& window) {
 
 void PrintWithDialog(Tfm_LR1& window) {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, &window);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (!window.dialogs().choosePrinter(printer)) return;
     try {
         PrintReport(window, printer);
     } catch (const std::exception& e) {

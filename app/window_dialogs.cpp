@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QPrintDialog>
 
 namespace orvanta {
 
@@ -20,6 +21,10 @@ WindowDialogs StandardDialogs(QWidget* parent) {
     };
     d.inform = [parent](const QString& title, const QString& text) {
         QMessageBox::about(parent, title, text);
+    };
+    d.choosePrinter = [parent](QPrinter& printer) {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
     };
     return d;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPrinter>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -19,6 +20,8 @@ struct WindowDialogs {
     std::function<QMessageBox::StandardButton(const QString& question)> askSave;
     // A box that only tells.
     std::function<void(const QString& title, const QString& text)> inform;
+    // The printer and its settings; false when cancelled.
+    std::function<bool(QPrinter& printer)> choosePrinter;
 };
 
 // The standard file dialogs and message boxes.

@@ -13,6 +13,7 @@ struct DialogAnswers {
     std::deque<QMessageBox::StandardButton> prompts;
     QStringList questions;
     QStringList informed;
+    QString printTo;  // the printer's output file; none: the print dialog is cancelled
 
     void install(Tfm_LR1& w) {
         WindowDialogs d;
@@ -26,6 +27,12 @@ struct DialogAnswers {
             return b;
         };
         d.inform = [this](const QString& title, const QString&) { informed << title; };
+        d.choosePrinter = [this](QPrinter& printer) {
+            if (printTo.isEmpty()) return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printTo);
+            return true;
+        };
         w.setDialogs(std::move(d));
     }
 

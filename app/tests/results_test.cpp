@@ -231,6 +231,28 @@ private slots:
             QCOMPARE(lines.size(), 2 + 2);  // a header of two lines
         }
     }
+
+    // Print goes to the printer the dialog chose, with the report's pages;
+    // a cancelled dialog prints nothing and says nothing.
+    void print() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("no pdftotext");
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        DialogAnswers answers;
+        answers.install(w);
+        ClickCalk(w);
+        const QString pdf = dir_->filePath("printed.pdf");
+        w.findChild<QAction*>("actionPrint")->trigger();
+        QVERIFY(!QFile::exists(pdf));
+        answers.printTo = pdf;
+        w.findChild<QAction*>("actionPrint")->trigger();
+        QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
+        const QString text = PdfText(pdf);
+        const QString gtn = w.shownNumber(CoreRun(w.sgCase()).Gtn);
+        for (const QString& part : {QString("natrium (Na)"), QString::fromUtf8("G, кг/с"), gtn,
+                                    QString("dtEk"), QString("Warnings")})
+            QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+    }
 };
 
 }  // namespace orvanta::testing
