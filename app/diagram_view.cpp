@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "app/diagram_colours.h"
+#include "case/case_warnings.h"
 
 namespace orvanta {
 namespace {
@@ -43,7 +44,9 @@ const CaseDiagram& DiagramView::showCase(const SgCase& sg) {
     const std::vector<CoolantStage> path = CoolantPath(
         sg.EvaporatorKind, sg.SectionSet, sg.ReheaterPlacement, sg.SuperheaterPlacement);
     plot_->setDiagram(d.diagram, LayOutBands(d.diagram, path));
+    // The inputs past their limits first, as the calculator and the report list them.
     QStringList lines;
+    for (const std::string& w : InputWarnings(sg)) lines << QString::fromStdString(w);
     for (const std::string& w : CrossingWarnings(d)) lines << QString::fromStdString(w);
     if (d.balanceError)
         lines << QString::fromUtf8("The temperature heads stop: ") +

@@ -225,6 +225,21 @@ private slots:
                  Number(*shown->diagram.sections.front().dtMin));
     }
 
+    // Sodium leaving at 90 °C is below its melting point: the warning stands
+    // under the diagram first, also when the heads then stop.
+    void inputWarningsOnAStop() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        NumberInputs inputs;
+        SetInput(w, inputs, CaseInput::TtnE, 90);
+        ClickCalk(w);
+        QCOMPARE(errors.texts.size(), 1);
+        const QStringList lines = View(w)->warnings()->text().split('\n');
+        QCOMPARE(lines.front(),
+                 QString::fromUtf8("TtnE = 90 °C: below the melting point of sodium, 97.8 °C"));
+        QVERIFY(lines.back().contains("T_NAP"));
+    }
+
     // A stop before the profile, or inputs that do not read, leave no diagram
     // of an earlier calculation behind.
     void noDiagram_data() {
