@@ -17,6 +17,9 @@ namespace orvanta::if97 {
 namespace {
 
 constexpr int kWindowAttempts = 4;
+// A window is first tried once the bracket is this narrow relative to its ends:
+// wider ones seldom prove monotone, and a failed proof costs a dozen halvings.
+constexpr double kWindowWidth = 0x1p-6;
 
 // The binary exponent of a positive normal double: x in [2^e, 2^(e+1)).
 int Exponent(double x) {
@@ -194,7 +197,8 @@ double BisectResidual(const Region3Isotherm& f, double va, double vb) {
     double tryBelow = std::fabs(vb - va);  // the width at which to try a window next
     for (int attempts = 0;; ++s.k) {
         const double width = std::fabs(s.hi - s.lo);
-        if (attempts < kWindowAttempts && width <= tryBelow && width <= std::min(s.lo, s.hi) / 8) {
+        if (attempts < kWindowAttempts && width <= tryBelow &&
+            width <= std::min(s.lo, s.hi) * kWindowWidth) {
             ++attempts;
             tryBelow = width / 8;
             SignWindow window;
