@@ -246,6 +246,24 @@ TEST(Region3Identity, TemperatureFromEnthalpyInRegion3) {
     EXPECT_GE(c.states(), 900);
 }
 
+// Above PKR every secant point of T_PH is a bisection over the whole range
+// between the two start volumes; denser near the critical point, where the
+// isotherms are flattest.
+TEST(Region3Identity, TemperatureFromEnthalpyAbovePKR) {
+    Comparison c("T_PH above PKR");
+    for (double p : {std::nextafter(PKR, 100.0), 22.07, 22.1, 22.2, 22.4, 22.7, 23.0, 24.0, 25.0,
+                     27.0, 30.0, 35.0, 45.0, 60.0, 80.0, 100.0}) {
+        const double h350 = ref::H_PT(p, 350);
+        const double hB = ref::H_PT(p, B23Celsius(p));
+        for (double h : Spread(h350, hB, 60)) {
+            c.Check(
+                p, h, [&] { return std::vector{T_PH(p, h)}; },
+                [&] { return std::vector{ref::T_PH(p, h)}; });
+        }
+    }
+    EXPECT_GE(c.states(), 960);
+}
+
 // The march and the bisection themselves, from starts and steps that no caller
 // uses: beyond every root (halt), towards zero and negative volumes (faults),
 // steps of every size, brackets without a sign change, in either order.
