@@ -197,8 +197,8 @@ double BisectResidual(const Region3Isotherm& f, double va, double vb) {
     double tryBelow = std::fabs(vb - va);  // the width at which to try a window next
     for (int attempts = 0;; ++s.k) {
         const double width = std::fabs(s.hi - s.lo);
-        if (attempts < kWindowAttempts && width <= tryBelow &&
-            width <= std::min(s.lo, s.hi) * kWindowWidth) {
+        if (attempts < kWindowAttempts && width <= std::min(s.lo, s.hi) * kWindowWidth &&
+            width <= tryBelow) {
             ++attempts;
             tryBelow = width / 8;
             SignWindow window;
