@@ -5,7 +5,6 @@
 #include "common/format.h"
 #include "water/near_critical_internal.h"
 #include "water/power_table.h"
-#include "water/region3_isotherm.h"
 #include "water/region_bounds.h"
 #include "water/region_of_state.h"
 #include "water/saturation_cache.h"
@@ -71,19 +70,6 @@ double H5_PT(double p, double t) {
         p, t, if97::kRegion5Pstar, if97::kRegion5Tstar, 0.0);  // its residual sum runs in tau
 }
 
-namespace {
-
-// HKR_PT(p, ts, side) with the saturated volumes remembered for the other side.
-double SaturatedNearCritical(double p, double ts, int side) {
-    double vWater = 0.0;
-    double vSteam = 0.0;
-    if97::SaturatedVolumes(p, ts, vWater, vSteam);
-    const if97::Region3Isotherm::TauPowers tauPowers(Div(if97::kTc, ts + kKelvinOffset));
-    return if97::NearCriticalEnthalpy(ts, side == kLiquidSide ? vWater : vSteam, tauPowers);
-}
-
-}  // namespace
-
 double HSW_P(double p) {
     if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSW_P)");
     if97::PressureMemo& memo = if97::MemoAt(p);
@@ -91,7 +77,7 @@ double HSW_P(double p) {
     const double ts = TS_P(p);
     // Region 1 past HW_PT's guard, which holds at ts.
     const double h =
-        ts > kT13Celsius ? SaturatedNearCritical(p, ts, kLiquidSide) : Region1Enthalpy(p, ts);
+        ts > kT13Celsius ? if97::SaturatedEnthalpy(p, ts, kLiquidSide) : Region1Enthalpy(p, ts);
     if97::PressureMemo& stored = if97::MemoAt(p);
     stored.hWater = h;
     stored.known |= if97::PressureMemo::kWater;
@@ -103,7 +89,7 @@ double HSP_P(double p) {
     if97::PressureMemo& memo = if97::MemoAt(p);
     if (memo.Has(if97::PressureMemo::kSteam)) return memo.hSteam;
     const double ts = TS_P(p);
-    const double h = ts > kT13Celsius ? SaturatedNearCritical(p, ts, kVapourSide) : HP_PT(p, ts);
+    const double h = ts > kT13Celsius ? if97::SaturatedEnthalpy(p, ts, kVapourSide) : HP_PT(p, ts);
     if97::PressureMemo& stored = if97::MemoAt(p);
     stored.hSteam = h;
     stored.known |= if97::PressureMemo::kSteam;

@@ -12,6 +12,7 @@
 #include "water/region3_isotherm.h"
 #include "water/region_bounds.h"
 #include "water/saturation_cache.h"
+#include "water/search_certificate.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -98,9 +99,10 @@ double Search(const Region3Isotherm& f, double start, double step) {
     return if97::BisectResidual(f, a, b);
 }
 
-// VKR12_PT past TB23_P(p) (TB) and the isotherm, f.
-void Volumes(const Region3Isotherm& f, double p, double t, double TB, double& vLiquid,
-             double& vVapour) {
+// VKR12_PT past TB23_P(p) (TB) and the isotherm, f. Inline: HKR_PT and
+// VKR12_PT are the paths that count.
+inline void Volumes(const Region3Isotherm& f, double p, double t, double TB, double& vLiquid,
+                    double& vVapour) {
     if (p > PKR) {
         const double vapour = VapourStart(p, TB);  // before the liquid start, as always
         vLiquid = vVapour = if97::BisectResidual(f, LiquidStart(p), vapour);
@@ -130,18 +132,35 @@ double NearCriticalEnthalpy(double t, double v, const Region3Isotherm::TauPowers
     return CheckSum(T * R_WATER * (tauPart + deltaPart));
 }
 
-void SaturatedVolumes(double p, double ts, double& vWater, double& vSteam) {
+// VKR12_PT(p, ts) at ts = TS_P(p) searches the vapour side, then the liquid
+// side. The side not wanted is searched only where it is not proved to raise
+// nothing; a volume is remembered only once both sides are known to raise nothing.
+double SaturatedEnthalpy(double p, double ts, int side) {
     PressureMemo& m = MemoAt(p);
-    if (m.Has(PressureMemo::kSaturatedVolumes)) {
-        vWater = m.vWater;
-        vSteam = m.vSteam;
-        return;
+    const bool liquid = side == kLiquidSide;
+    if (liquid ? m.Has(PressureMemo::kWaterVolume) : m.Has(PressureMemo::kSteamVolume)) {
+        const Region3Isotherm::TauPowers tauPowers(Div(kTc, ts + kKelvinOffset));
+        return NearCriticalEnthalpy(ts, liquid ? m.vWater : m.vSteam, tauPowers);
     }
-    VKR12_PT(p, ts, vWater, vSteam);
+    const bool otherSafe = m.Has(PressureMemo::kWaterVolume) || m.Has(PressureMemo::kSteamVolume);
+    const double TB = TB23Of(p);
+    const Region3Isotherm f(p, ts);
+    const double vapourStart = VapourStart(p, TB);
+    const bool steam = !liquid || !(otherSafe || SearchCannotRaise(f, vapourStart, -kMarchStep));
+    const double vSteam = steam ? Search(f, vapourStart, -kMarchStep) : 0.0;
+    const double liquidStart = LiquidStart(p);
+    const bool water = liquid || !(otherSafe || SearchCannotRaise(f, liquidStart, +kMarchStep));
+    const double vWater = water ? Search(f, liquidStart, +kMarchStep) : 0.0;
     PressureMemo& stored = MemoAt(p);
-    stored.vWater = vWater;
-    stored.vSteam = vSteam;
-    stored.known |= PressureMemo::kSaturatedVolumes;
+    if (water) {
+        stored.vWater = vWater;
+        stored.known |= PressureMemo::kWaterVolume;
+    }
+    if (steam) {
+        stored.vSteam = vSteam;
+        stored.known |= PressureMemo::kSteamVolume;
+    }
+    return NearCriticalEnthalpy(ts, liquid ? vWater : vSteam, f.tauPowers());
 }
 
 }  // namespace if97

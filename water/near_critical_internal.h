@@ -8,7 +8,8 @@ namespace orvanta::if97 {
 // HKR_PT's enthalpy at the volume v it found, with the isotherm's powers of τ.
 double NearCriticalEnthalpy(double t, double v, const Region3Isotherm::TauPowers& tauPowers);
 
-// VKR12_PT(p, ts) with ts = TS_P(p): both roots on the saturation line, remembered per pressure.
-void SaturatedVolumes(double p, double ts, double& vWater, double& vSteam);
+// HKR_PT(p, ts, side) on the saturation line, ts = TS_P(p) and p <= PKR: the
+// same value and the same errors, the volume remembered per pressure.
+double SaturatedEnthalpy(double p, double ts, int side);
 
 }  // namespace orvanta::if97

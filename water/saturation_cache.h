@@ -12,13 +12,14 @@ namespace orvanta::if97 {
 
 struct PressureMemo {
     enum Field : std::uint32_t {
-        kTs = 1,                 // TS_P(p)
-        kTB = 2,                 // TB23_P(p)
-        kWater = 4,              // HSW_P(p)
-        kSteam = 8,              // HSP_P(p)
-        kSaturatedVolumes = 16,  // VKR12_PT(p, TS_P(p))
-        kLiquidStart = 32,       // VW1_PT(p, 350 °C), the liquid-side start
-        kVapourStart = 64,       // VP_PT(p, TB23_P(p)), the vapour-side start
+        kTs = 1,             // TS_P(p)
+        kTB = 2,             // TB23_P(p)
+        kWater = 4,          // HSW_P(p)
+        kSteam = 8,          // HSP_P(p)
+        kWaterVolume = 16,   // VKR12_PT(p, TS_P(p))'s liquid volume, the call raising nothing
+        kLiquidStart = 32,   // VW1_PT(p, 350 °C), the liquid-side start
+        kVapourStart = 64,   // VP_PT(p, TB23_P(p)), the vapour-side start
+        kSteamVolume = 128,  // VKR12_PT(p, TS_P(p))'s vapour volume, the call raising nothing
     };
 
     double p;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "water/saturation_cache.h"
 #include "water/tests/region3_reference.h"
 #include "water/water.h"
 
@@ -205,8 +206,22 @@ TEST(Region3Identity, SaturatedEnthalpies) {
             [&] {
                 return std::vector{ref::HSP_P(p), TS_P(p), ref::HSW_P(p)};
             });
+        // Each side first at a pressure not remembered: the other side's search
+        // is then proved or run, as VKR12_PT would run it.
+        for (int first : {kVapourSide, kLiquidSide})
+            c.Check(
+                p, first,
+                [&] {
+                    if97::ForgetSaturation();
+                    return first == kVapourSide ? std::vector{HSP_P(p), HSW_P(p)}
+                                                : std::vector{HSW_P(p), HSP_P(p)};
+                },
+                [&] {
+                    return first == kVapourSide ? std::vector{ref::HSP_P(p), ref::HSW_P(p)}
+                                                : std::vector{ref::HSW_P(p), ref::HSP_P(p)};
+                });
     }
-    EXPECT_GE(c.states(), 2400);
+    EXPECT_GE(c.states(), 4800);
 }
 
 TEST(Region3Identity, EnthalpyOverRegion3) {
