@@ -17,8 +17,7 @@ namespace {
 constexpr double kLowestDelta = 1e-8;
 constexpr double kHighestDelta = 1e4;
 constexpr double kFinite = 1e300;
-constexpr int kNewtonSteps = 8;
-constexpr int kPairsTried = 6;  // pairs tested from one step before the estimate
+constexpr int kNewtonSteps = 16;
 
 // Every residual at a δ in [low, high] is finite: each partial sum of the Horner
 // evaluation is at most Σ |c_k|·max(1, high)^k with its roundings (the factor
@@ -34,9 +33,10 @@ bool FiniteBetween(const Region3Isotherm& f, double low, double high) {
     return sum + pressure < kFinite;  // false for a NaN too
 }
 
-// Newton's method on the residual as a function of δ, from the given δ: where
-// a root probably lies. An estimate only; NaN where it fails.
-double RootEstimate(const Region3Isotherm& f, double delta) {
+// Newton's method on the residual as a function of δ, from the given δ, until
+// a step changes δ by less than `tolerance` of it: where a root probably lies.
+// An estimate only; 0 where it fails.
+double RootEstimate(const Region3Isotherm& f, double delta, double tolerance) {
     const double pressure = f.pressureTerm() / kRhoc;  // κ·v = pressure/δ
     for (int step = 0; step < kNewtonSteps; ++step) {
         double p = f.coefficient(Region3Isotherm::kPowers - 1);
@@ -50,38 +50,55 @@ double RootEstimate(const Region3Isotherm& f, double delta) {
         const double change = value / slope;
         // Within half of δ each time: no step past zero.
         delta -= std::clamp(change, -delta / 2, delta / 2);
-        if (!(delta > 0 && delta < kHighestDelta)) return NAN;
-        if (std::fabs(change) < 0x1p-7 * delta) break;  // the error left is well below a step
+        if (!(delta > 0 && delta < kHighestDelta)) return 0.0;
+        if (std::fabs(change) < tolerance * delta) break;
     }
     return delta;
+}
+
+// Whether a pair of march volumes beside the volume of δ changes sign, proving
+// that the search raises nothing.
+bool SignChangeNear(const Region3Isotherm& f, double start, double step, double delta) {
+    // March steps from start to that volume (a positive count ahead).
+    const double ahead = (1.0 / (kRhoc * delta) - start) / step;
+    if (!(ahead >= 0 && ahead < kMarchLimit - 2)) return false;
+    const auto j = static_cast<std::int64_t>(ahead);
+    // Pair k of the march, (x_(k-1), x_k), changing sign with k <= kMarchLimit: the
+    // march ends at it or before, every volume it and the bisection visit lying
+    // between start and x_k.
+    const auto proved = [&](double fBefore, double last, double fLast) {
+        if (!(fBefore * fLast < 0 && last > 0 && std::isfinite(fBefore) && std::isfinite(fLast)))
+            return false;
+        return FiniteBetween(f, DeltaBelow(std::max(start, last)),
+                             DeltaAbove(std::min(start, last)));
+    };
+    // Pair j + 1 holds the estimate; where the root lies a little off it, the
+    // pair after it and the pair before it.
+    MarchVolumes volumes(start, step);
+    volumes.MoveTo(j);
+    const double x0 = volumes.volume();  // x_j, the very volume of the march's sums
+    const double x1 = x0 + step;         // summed as the march sums it
+    const double x2 = x1 + step;
+    const double f0 = f.UncheckedResidual(x0);
+    const double f1 = f.UncheckedResidual(x1);
+    if (proved(f0, x1, f1)) return true;
+    if (proved(f1, x2, f.UncheckedResidual(x2))) return true;
+    if (j == 0) return false;
+    const double before = MarchVolumes(start, step).At(j - 1);
+    return proved(f.UncheckedResidual(before), x0, f0);
 }
 
 }  // namespace
 
 bool SearchCannotRaise(const Region3Isotherm& f, double start, double step) {
     if (!(start > 0 && start < kFinite && std::isfinite(step) && step != 0)) return false;
-    const double delta = RootEstimate(f, (1.0 / start) / kRhoc);
-    if (!(delta > 0)) return false;
-    // March steps from start to the estimated root (a positive count ahead).
-    const double ahead = (1.0 / (kRhoc * delta) - start) / step;
-    if (!(ahead >= 0 && ahead < kMarchLimit - kPairsTried)) return false;
-    const auto first = std::max<std::int64_t>(0, static_cast<std::int64_t>(ahead) - 1);
-    MarchVolumes volumes(start, step);
-    volumes.MoveTo(first);
-    double x = volumes.volume();  // x_k, the very volume of the march's sums
-    double fx = f.UncheckedResidual(x);
-    for (std::int64_t k = first + 1; k <= first + kPairsTried; ++k) {
-        const double next = x + step;  // x_k, summed as the march sums it
-        const double fnext = f.UncheckedResidual(next);
-        if (fx * fnext < 0) {
-            // Pair k changes sign, k <= kMarchLimit: the march ends at it or before,
-            // every volume it and the bisection visit between start and next.
-            if (!(next > 0 && std::isfinite(fx) && std::isfinite(fnext))) return false;
-            return FiniteBetween(f, DeltaBelow(std::max(start, next)),
-                                 DeltaAbove(std::min(start, next)));
-        }
-        x = next;
-        fx = fnext;
+    double delta = (1.0 / start) / kRhoc;
+    // A rough estimate first, well within a step mostly; where the isotherm is
+    // flat (near the critical point) Newton's method goes on to a closer one.
+    for (double tolerance : {0x1p-7, 0x1p-14}) {
+        delta = RootEstimate(f, delta, tolerance);
+        if (!(delta > 0)) return false;
+        if (SignChangeNear(f, start, step, delta)) return true;
     }
     return false;
 }

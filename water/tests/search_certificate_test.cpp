@@ -82,7 +82,7 @@ TEST(SearchCertificate, GivenOnBothSidesOfTheSaturationLine) {
         }
     }
     EXPECT_GE(states, 380);
-    EXPECT_GE(given, states * 95 / 100);
+    EXPECT_EQ(given, states);
 }
 
 // Searches that halt or fault: the proof is refused, and the search indeed raises.
