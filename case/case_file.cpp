@@ -21,7 +21,11 @@ namespace {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + UserText(text) + "\"";
+    // Appended, not "\"" + ...: GCC 12 warns falsely of an overlap in that form at -O2.
+    std::string quoted(1, '"');
+    quoted += UserText(text);
+    quoted += '"';
+    return quoted;
 }
 
 std::string AllowedValues(const OptionField& field) {
