@@ -72,28 +72,20 @@ double H5_PT(double p, double t) {
 
 double HSW_P(double p) {
     if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSW_P)");
-    if97::PressureMemo& memo = if97::MemoAt(p);
-    if (memo.Has(if97::PressureMemo::kWater)) return memo.hWater;
-    const double ts = TS_P(p);
-    // Region 1 past HW_PT's guard, which holds at ts.
-    const double h =
-        ts > kT13Celsius ? if97::SaturatedEnthalpy(p, ts, kLiquidSide) : Region1Enthalpy(p, ts);
-    if97::PressureMemo& stored = if97::MemoAt(p);
-    stored.hWater = h;
-    stored.known |= if97::PressureMemo::kWater;
-    return h;
+    return if97::Remembered(p, if97::PressureMemo::kWater, &if97::PressureMemo::hWater, [p] {
+        const double ts = TS_P(p);
+        // Region 1 past HW_PT's guard, which holds at ts.
+        return ts > kT13Celsius ? if97::SaturatedEnthalpy(p, ts, kLiquidSide)
+                                : Region1Enthalpy(p, ts);
+    });
 }
 
 double HSP_P(double p) {
     if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSP_P)");
-    if97::PressureMemo& memo = if97::MemoAt(p);
-    if (memo.Has(if97::PressureMemo::kSteam)) return memo.hSteam;
-    const double ts = TS_P(p);
-    const double h = ts > kT13Celsius ? if97::SaturatedEnthalpy(p, ts, kVapourSide) : HP_PT(p, ts);
-    if97::PressureMemo& stored = if97::MemoAt(p);
-    stored.hSteam = h;
-    stored.known |= if97::PressureMemo::kSteam;
-    return h;
+    return if97::Remembered(p, if97::PressureMemo::kSteam, &if97::PressureMemo::hSteam, [p] {
+        const double ts = TS_P(p);
+        return ts > kT13Celsius ? if97::SaturatedEnthalpy(p, ts, kVapourSide) : HP_PT(p, ts);
+    });
 }
 
 double H_PT(double p, double t) {

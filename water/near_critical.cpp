@@ -60,36 +60,21 @@ double TauPhiTau(double delta, const Region3Isotherm::TauPowers& powers) {
 }
 
 double TB23Of(double p) {
-    PressureMemo& m = if97::MemoAt(p);
-    if (m.Has(PressureMemo::kTB)) return m.TB;
-    const double TB = TB23_P(p);  // kelvin, passed on as if it were °C: a far vapour start
-    PressureMemo& stored = if97::MemoAt(p);
-    stored.TB = TB;
-    stored.known |= PressureMemo::kTB;
-    return TB;
+    // kelvin, passed on as if it were °C: a far vapour start
+    return if97::Remembered(p, PressureMemo::kTB, &PressureMemo::TB, [p] { return TB23_P(p); });
 }
 
 double VapourStart(double p, double TB) {
-    PressureMemo& m = if97::MemoAt(p);
-    if (m.Has(PressureMemo::kVapourStart)) return m.vapourStart;
-    const double v = VP_PT(p, TB);
-    PressureMemo& stored = if97::MemoAt(p);
-    stored.vapourStart = v;
-    stored.known |= PressureMemo::kVapourStart;
-    return v;
+    return if97::Remembered(p, PressureMemo::kVapourStart, &PressureMemo::vapourStart,
+                            [p, TB] { return VP_PT(p, TB); });
 }
 
 // VW1_PT(p, 350 °C); below PKR through VW_PT's guard, which depends on p alone.
 double LiquidStart(double p) {
     if (p <= PKR && !(TS_P(p) + if97::kRegion1Allowance >= kT13Celsius))
         throw CalculationError("УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (VW_PT)");
-    PressureMemo& m = if97::MemoAt(p);
-    if (m.Has(PressureMemo::kLiquidStart)) return m.liquidStart;
-    const double v = VW1_PT(p, kT13Celsius);
-    PressureMemo& stored = if97::MemoAt(p);
-    stored.liquidStart = v;
-    stored.known |= PressureMemo::kLiquidStart;
-    return v;
+    return if97::Remembered(p, PressureMemo::kLiquidStart, &PressureMemo::liquidStart,
+                            [p] { return VW1_PT(p, kT13Celsius); });
 }
 
 double Search(const Region3Isotherm& f, double start, double step) {

@@ -9,20 +9,18 @@
 namespace orvanta {
 
 double TS_P(double p) {
-    if97::PressureMemo& memo = if97::MemoAt(p);
-    if (memo.Has(if97::PressureMemo::kTs)) return memo.ts;
-    const double* n = if97::kRegion4;
-    const double beta = Exp(Log(p / if97::kRegion4Pstar) / 4.0);
-    const double beta2 = beta * beta;
-    const double E = beta2 + n[2] * beta + n[5];
-    const double F = n[0] * beta2 + n[3] * beta + n[6];
-    const double G = n[1] * beta2 + n[4] * beta + n[7];
-    const double D = Div(2.0 * G, -F - Sqrt(F * F - 4.0 * E * G));
-    const double theta = (n[9] + D - Sqrt((n[9] + D) * (n[9] + D) - 4.0 * (n[8] + n[9] * D))) / 2.0;
-    const double ts = theta * if97::kRegion4Tstar - if97::kKelvinOffset;
-    memo.ts = ts;
-    memo.known |= if97::PressureMemo::kTs;
-    return ts;
+    return if97::Remembered(p, if97::PressureMemo::kTs, &if97::PressureMemo::ts, [p] {
+        const double* n = if97::kRegion4;
+        const double beta = Exp(Log(p / if97::kRegion4Pstar) / 4.0);
+        const double beta2 = beta * beta;
+        const double E = beta2 + n[2] * beta + n[5];
+        const double F = n[0] * beta2 + n[3] * beta + n[6];
+        const double G = n[1] * beta2 + n[4] * beta + n[7];
+        const double D = Div(2.0 * G, -F - Sqrt(F * F - 4.0 * E * G));
+        const double theta =
+            (n[9] + D - Sqrt((n[9] + D) * (n[9] + D) - 4.0 * (n[8] + n[9] * D))) / 2.0;
+        return theta * if97::kRegion4Tstar - if97::kKelvinOffset;
+    });
 }
 
 double PB23_T(double T) {

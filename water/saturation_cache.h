@@ -32,6 +32,19 @@ struct PressureMemo {
 // The memo of pressure p; a new one replaces the oldest of the pressures kept.
 PressureMemo& MemoAt(double p);
 
+// The field's value at p as remembered, or compute()'s, then remembered. The
+// memo is looked up again after compute(), which may itself have taken the slot.
+template <class Compute>
+double Remembered(double p, PressureMemo::Field known, double PressureMemo::*field,
+                  Compute compute) {
+    if (const PressureMemo& m = MemoAt(p); m.Has(known)) return m.*field;
+    const double value = compute();
+    PressureMemo& stored = MemoAt(p);
+    stored.*field = value;
+    stored.known |= known;
+    return value;
+}
+
 // Empties the memos of this thread (for measurements of a first call).
 void ForgetSaturation();
 
