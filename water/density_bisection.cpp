@@ -68,12 +68,9 @@ double RootDelta(const Region3Isotherm& f, double lo, double flo, double hi, dou
     double delta = (1.0 / v) / kRhoc;
     const double pressure = f.pressureTerm() / kRhoc;  // κ·v = pressure/δ
     for (int step = 0; step < steps; ++step) {
-        double p = f.coefficient(Region3Isotherm::kPowers - 1);
+        double p = 0;
         double dp = 0;
-        ForEachExponent<0, Region3Isotherm::kPowers - 2>([&](auto m) {
-            dp = dp * delta + p;
-            p = p * delta + f.coefficient(Region3Isotherm::kPowers - 2 - m);
-        });
+        f.PolynomialAndSlope(delta, p, dp);
         const double value = kRegion3Log + delta * p - pressure / delta;
         slope = p + delta * dp + pressure / (delta * delta);
         const double change = value / slope;

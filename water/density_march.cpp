@@ -122,12 +122,9 @@ std::int64_t ProvedAhead(const Region3Isotherm& f, MarchVolumes& volumes, const 
 // estimate only, to tell a short march from a long one.
 double StepsToTangentRoot(const Region3Isotherm& f, double x, double fx, double step) {
     const double delta = (1.0 / x) / kRhoc;
-    double p = f.coefficient(Region3Isotherm::kPowers - 1);
+    double p = 0;
     double dp = 0;
-    ForEachExponent<0, Region3Isotherm::kPowers - 2>([&](auto m) {
-        dp = dp * delta + p;
-        p = p * delta + f.coefficient(Region3Isotherm::kPowers - 2 - m);
-    });
+    f.PolynomialAndSlope(delta, p, dp);
     // d residual/dv = −ρc·δ²·(d/dδ of n1 + δ·P(δ)) − κ
     const double slope = -kRhoc * delta * delta * (p + delta * dp) - f.pressureTerm();
     return -fx / slope / step;

@@ -37,6 +37,17 @@ public:
         return poly;
     }
 
+    // Polynomial(δ) and its derivative by the same Horner steps, for estimates
+    // of a root (Newton's method, the tangent).
+    void PolynomialAndSlope(double delta, double& poly, double& slope) const {
+        poly = c_[kPowers - 1];
+        slope = 0;
+        ForEachExponent<0, kPowers - 2>([&](auto m) {
+            slope = slope * delta + poly;
+            poly = poly * delta + c_[kPowers - 2 - m];
+        });
+    }
+
     // Residuals of kBlock volumes; non-finite values are left for the caller.
     void Residuals(const double* v, double* f) const;
 

@@ -39,12 +39,9 @@ bool FiniteBetween(const Region3Isotherm& f, double low, double high) {
 double RootEstimate(const Region3Isotherm& f, double delta, double tolerance) {
     const double pressure = f.pressureTerm() / kRhoc;  // κ·v = pressure/δ
     for (int step = 0; step < kNewtonSteps; ++step) {
-        double p = f.coefficient(Region3Isotherm::kPowers - 1);
+        double p = 0;
         double dp = 0;
-        ForEachExponent<0, Region3Isotherm::kPowers - 2>([&](auto m) {
-            dp = dp * delta + p;
-            p = p * delta + f.coefficient(Region3Isotherm::kPowers - 2 - m);
-        });
+        f.PolynomialAndSlope(delta, p, dp);
         const double value = kRegion3Log + delta * p - pressure / delta;
         const double slope = p + delta * dp + pressure / (delta * delta);
         const double change = value / slope;
