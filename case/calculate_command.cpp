@@ -42,6 +42,17 @@ SgCase ReadOwnInputs(const SgCase& start) {
     return sg;
 }
 
+std::optional<CaseFailure> CalculateOwnInputs(const SgCase& start, SgCase& sg) {
+    sg = start;
+    CaseFieldInputs inputs(start);
+    try {
+        RunCalculateCommand(sg, inputs, start.SuperheaterPlacement);
+    } catch (const Error& e) {
+        return FailureOf(e);
+    }
+    return std::nullopt;
+}
+
 ResultsMask RunCalculateCommand(SgCase& sg, CaseInputSource& inputs,
                                 std::int32_t superheaterPlacement) {
     ReadCaseInputs(sg, inputs);

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "balance/options.h"
 #include "balance/results_written.h"
+#include "case/case_failure.h"
 #include "case/case_schema.h"
 #include "case/sg_case.h"
 
@@ -47,6 +49,10 @@ ResultsMask RunCase(SgCase& sg, std::int32_t superheaterPlacement);
 // A case holding its own inputs as "Calk" has it just before the balance:
 // the inputs read (Ts formed) and the fixed options written.
 SgCase ReadOwnInputs(const SgCase& start);
+
+// One press of "Calk" on a copy of a case holding its own inputs: sg gets the
+// case and what the balance wrote, up to a failure, which is returned as data.
+std::optional<CaseFailure> CalculateOwnInputs(const SgCase& start, SgCase& sg);
 
 // ReadCaseInputs, then RunCase: one press of "Calk".
 ResultsMask RunCalculateCommand(SgCase& sg, CaseInputSource& inputs,

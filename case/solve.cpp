@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "case/calculate_command.h"
@@ -18,18 +19,12 @@ public:
 
     double operator()(double x) {
         ++evaluations;
-        SgCase sg = start_;
-        sg.*r_.vary->real = x;
-        CaseFieldInputs inputs(sg);
-        try {
-            RunCalculateCommand(sg, inputs, sg.SuperheaterPlacement);
-        } catch (const Error& e) {
-            const CaseFailure failure = FailureOf(e);
-            throw SolveError(failure.kind, std::string("at ") + r_.vary->name + " = " +
-                                               FormatShortest(x) + ": " + failure.message);
-        }
-        last = sg;
-        lastValue = sg.*r_.target->value;
+        SgCase at = start_;
+        at.*r_.vary->real = x;
+        if (const std::optional<CaseFailure> failure = CalculateOwnInputs(at, last))
+            throw SolveError(failure->kind, std::string("at ") + r_.vary->name + " = " +
+                                                FormatShortest(x) + ": " + failure->message);
+        lastValue = last.*r_.target->value;
         return lastValue - r_.value;
     }
 

@@ -67,15 +67,10 @@ SweepRange ParseSweepRange(std::string_view vary) {
 }
 
 StudyRow StudyStep(const SgCase& base, const InputField& vary, double value) {
-    StudyRow row{value, std::nullopt, base};
-    SetInput(row.result, vary, value);
-    const SgCase start = row.result;
-    CaseFieldInputs inputs(start);
-    try {
-        RunCalculateCommand(row.result, inputs, start.SuperheaterPlacement);
-    } catch (const Error& e) {
-        row.failure = FailureOf(e);
-    }
+    SgCase start = base;
+    SetInput(start, vary, value);
+    StudyRow row{value, std::nullopt, {}};
+    row.failure = CalculateOwnInputs(start, row.result);
     return row;
 }
 

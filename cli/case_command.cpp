@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 
+#include "case/calculate_command.h"
 #include "case/case_file.h"
 #include "case/case_warnings.h"
 #include "case/stop_hint.h"
@@ -19,7 +20,7 @@ int RunCase(const CaseOptions& o) {
     const SgCase start = LoadCase(o);
     const ResultsMask written = ResultsWritten(start.EvaporatorKind, start.SectionSet);
     SgCase sg;
-    const std::optional<CaseFailure> failure = Calculate(start, sg);
+    const std::optional<CaseFailure> failure = CalculateOwnInputs(start, sg);
     if (o.format == "json") {
         nlohmann::ordered_json document;
         if (failure) {

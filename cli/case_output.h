@@ -6,6 +6,7 @@
 #include <string>
 
 #include "balance/results_written.h"
+#include "case/case_failure.h"
 #include "case/sg_case.h"
 #include "cli/case_run.h"
 

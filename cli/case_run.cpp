@@ -18,17 +18,6 @@ SgCase LoadCase(const CaseOptions& o) {
     return FinishCase(settings);
 }
 
-std::optional<CaseFailure> Calculate(const SgCase& start, SgCase& sg) {
-    sg = start;
-    CaseFieldInputs inputs(start);
-    try {
-        RunCalculateCommand(sg, inputs, start.SuperheaterPlacement);
-    } catch (const Error& e) {
-        return FailureOf(e);
-    }
-    return std::nullopt;
-}
-
 namespace {
 
 constexpr std::size_t kKeyColumns = 24, kHelpColumns = 100;

@@ -5,12 +5,10 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "balance/results_written.h"
-#include "case/case_failure.h"
 #include "case/sg_case.h"
 
 namespace orvanta::cli {
@@ -27,9 +25,6 @@ struct CaseOptions {
 // The file's case (or the start case with --default), each --set applied.
 // CaseError for a case it cannot take, naming the key.
 SgCase LoadCase(const CaseOptions& options);
-
-// One press of "Calk" on a copy of the case: sg gets the case and the results.
-std::optional<CaseFailure> Calculate(const SgCase& start, SgCase& sg);
 
 // The case file argument, --default and --set of a command, and the help
 // text that lists every case key, its meaning, window caption and unit.

@@ -2,6 +2,7 @@
 // the smallest gap along every section.
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "case/calculate_command.h"
 #include "case/case_diagram.h"
