@@ -187,6 +187,14 @@ void ApplyCaseFile(const std::string& path, CaseSettings& settings) {
     ApplyCaseText(ReadCaseFileText(path), path, settings);
 }
 
+double ArgumentNumber(std::string_view text, const std::string& what) {
+    try {
+        return ParseInputNumber(text, ".");
+    } catch (const InputConversionError&) {
+        throw CaseError(what + " " + Quoted(text) + " is not a number");
+    }
+}
+
 void ApplySetting(std::string_view assignment, CaseSettings& settings) {
     const auto equals = assignment.find('=');
     if (equals == std::string_view::npos)

@@ -48,6 +48,10 @@ std::string ReadCaseFileText(const std::string& path);
 // integer).
 void ApplySetting(std::string_view assignment, CaseSettings& settings);
 
+// A number of a command argument (--vary, --target) in the number grammar;
+// CaseError `WHAT "TEXT" is not a number`.
+double ArgumentNumber(std::string_view text, const std::string& what);
+
 // The case with the section flags its SectionSet implies; a flag given that
 // contradicts it is a CaseError.
 SgCase FinishCase(const CaseSettings& settings);

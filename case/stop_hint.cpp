@@ -59,8 +59,8 @@ std::optional<std::string> StopHint(const SgCase& sg, const CaseFailure& f) {
         return "look at TppB, TppE and Ppp: neither reheater end may be below " +
                SaturationAt("Ppp", sg.Ppp);
     if (Has(m, "нет состояния насыщения"))
-        return "look at pRT = " + Number(sg.pRT) +
-               " MPa: above the critical pressure 22.064 MPa water has no saturation";
+        return "look at pRT = " + Number(sg.pRT) + " MPa: above the critical pressure " +
+               Number(PKR) + " MPa water has no saturation";
     if (Has(m, "ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ") || Has(m, "линию насыщения") ||
         Has(m, "ЛИНИЮ НАСЫЩЕНИЯ"))
         return "look at pRT, Tpw, Tpar, the reheater's Ppp, TppB, TppE and, for the water "

@@ -8,7 +8,6 @@
 #include "case/case_file.h"
 #include "common/format.h"
 #include "common/input_integer.h"
-#include "common/input_number.h"
 #include "common/user_text.h"
 
 namespace orvanta {
@@ -23,12 +22,7 @@ double RangeNumber(std::string_view text, const char* what, bool integer) {
         } catch (const InputConversionError&) {
         }
     }
-    try {
-        return ParseInputNumber(text, ".");
-    } catch (const InputConversionError&) {
-        throw CaseError(std::string("--vary: ") + what + " \"" + UserText(text) +
-                        "\" is not a number");
-    }
+    return ArgumentNumber(text, std::string("--vary: ") + what);
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+std::string ExpectedNumbers(std::size_t count) {
+    return "expected " + FormatShortest(static_cast<double>(count)) +
+           (count == 1 ? " number" : " numbers");
+}
+
 bool ParseNumbers(const std::vector<std::string_view>& words, std::vector<double>& numbers,
                   std::string& problem) {
     numbers.clear();
@@ -71,8 +76,7 @@ int RunBatch(const NumberRoutine& routine) {
         if (!view.empty() && view.back() == '\n') view.remove_suffix(1);
         const std::vector<std::string_view> fields = LineWords(view);
         if (fields.size() != routine.count) {
-            out += "error: expected " + FormatShortest(static_cast<double>(routine.count)) +
-                   (routine.count == 1 ? " number\n" : " numbers\n");
+            out += "error: " + ExpectedNumbers(routine.count) + '\n';
         } else if (ParseNumbers(fields, numbers, text) && Evaluate(routine, numbers, text)) {
             out += text + '\n';
         } else {
@@ -111,8 +115,7 @@ int RunNumberCommand(const std::vector<std::string>& arguments, const NumberRout
     std::vector<double> numbers;
     std::string out;
     if (arguments.size() != routine.count) {
-        out = "expected " + FormatShortest(static_cast<double>(routine.count)) +
-              (routine.count == 1 ? " number" : " numbers") + ", or -";
+        out = ExpectedNumbers(routine.count) + ", or -";
     } else {
         ParseNumbers(std::vector<std::string_view>(arguments.begin(), arguments.end()), numbers,
                      out);

@@ -9,7 +9,6 @@
 #include "cli/case_run.h"
 #include "cli/commands.h"
 #include "common/format.h"
-#include "common/input_number.h"
 #include "common/user_text.h"
 
 namespace orvanta::cli {
@@ -23,14 +22,6 @@ struct SolveOptions : CaseOptions {
     std::string vary, target;
 };
 
-double Number(const std::string& text, const std::string& what) {
-    try {
-        return ParseInputNumber(text, ".");
-    } catch (const InputConversionError&) {
-        throw CaseError(what + " \"" + UserText(text) + "\" is not a number");
-    }
-}
-
 SolveRequest ParseRequest(const SolveOptions& o) {
     SolveRequest r{};
     const auto equals = o.vary.find('=');
@@ -41,8 +32,8 @@ SolveRequest ParseRequest(const SolveOptions& o) {
     r.vary = FindInputField(field);
     if (r.vary == nullptr || r.vary->real == nullptr)
         throw CaseError("--vary: \"" + UserText(field) + "\" is not a real input of the case");
-    r.lo = Number(o.vary.substr(equals + 1, colon - equals - 1), "--vary: LO");
-    r.hi = Number(o.vary.substr(colon + 1), "--vary: HI");
+    r.lo = ArgumentNumber(o.vary.substr(equals + 1, colon - equals - 1), "--vary: LO");
+    r.hi = ArgumentNumber(o.vary.substr(colon + 1), "--vary: HI");
 
     const auto targetEquals = o.target.find('=');
     if (targetEquals == std::string::npos)
@@ -51,14 +42,13 @@ SolveRequest ParseRequest(const SolveOptions& o) {
     r.target = FindResultField(result);
     if (r.target == nullptr)
         throw CaseError("--target: \"" + UserText(result) + "\" is not a result of the case");
-    r.value = Number(o.target.substr(targetEquals + 1), "--target: VALUE");
+    r.value = ArgumentNumber(o.target.substr(targetEquals + 1), "--target: VALUE");
     return r;
 }
 
 int RunSolve(const SolveOptions& o) {
     const SgCase start = LoadCase(o);
-    const SolveRequest request = ParseRequest(o);
-    CheckSolveRequest(start, request);
+    const SolveRequest request = ParseRequest(o);  // Solve checks it against the case
     const bool json = o.format == "json";
     try {
         const SolveResult s = Solve(start, request);

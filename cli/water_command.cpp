@@ -23,7 +23,7 @@ struct WaterRoutine {
 using RegionTest = void (*)(double, double, RegionCode&, RegionName&);
 
 // "CODE NAME" of a region test; a state it leaves unclaimed is a failure.
-NumberCommand RegionLine(RegionTest test, const char*) {
+NumberCommand RegionLine(RegionTest test) {
     return [test](const std::vector<double>& x) {
         RegionCode code = kRegionOutOfRange;
         RegionName name;
@@ -47,10 +47,8 @@ std::vector<WaterRoutine> Routines() {
          [](V x) { return FormatShortest(H_PT(x[0], x[1])); }},
         {"t", "P H", "temperature T_PH, °C", "T_PH",
          [](V x) { return FormatShortest(T_PH(x[0], x[1])); }},
-        {"region", "P T", "region of state REG_PT: CODE NAME", "REG_PT",
-         RegionLine(REG_PT, "REG_PT")},
-        {"regionph", "P H", "region of state REG_PH: CODE NAME", "REG_PH",
-         RegionLine(REG_PH, "REG_PH")},
+        {"region", "P T", "region of state REG_PT: CODE NAME", "REG_PT", RegionLine(REG_PT)},
+        {"regionph", "P H", "region of state REG_PH: CODE NAME", "REG_PH", RegionLine(REG_PH)},
     };
 }
 
