@@ -57,28 +57,18 @@ double EveryMidpoint(const Region3Isotherm& f, State s) {
 }
 
 // A root estimate in δ for the window's expansion: the secant in volume, then
-// Newton steps on the residual as a function of δ. slope gets the derivative
-// in δ at the estimate.
+// one Newton step on the residual as a function of δ. slope gets the derivative
+// in δ at the secant's root. The bracket is narrow (kWindowWidth), so the
+// secant is close and one step gets inside TightRadius.
 double RootDelta(const Region3Isotherm& f, double lo, double flo, double hi, double fhi,
                  double& slope) {
-    // The secant over a narrow bracket is close: one step gets inside TightRadius.
-    const int steps = std::fabs(hi - lo) <= std::min(lo, hi) * 0x1p-6 ? 1 : 3;
     double v = lo - flo * (hi - lo) / (fhi - flo);
     if (!(v >= std::min(lo, hi) && v <= std::max(lo, hi))) v = (lo + hi) / 2;
-    double delta = (1.0 / v) / kRhoc;
-    const double pressure = f.pressureTerm() / kRhoc;  // κ·v = pressure/δ
-    for (int step = 0; step < steps; ++step) {
-        double p = 0;
-        double dp = 0;
-        f.PolynomialAndSlope(delta, p, dp);
-        const double value = kRegion3Log + delta * p - pressure / delta;
-        slope = p + delta * dp + pressure / (delta * delta);
-        const double change = value / slope;
-        if (!std::isfinite(change)) break;
-        delta -= change;
-        if (std::fabs(change) < 0x1p-24 * delta) break;  // well inside TightRadius
-    }
-    return delta;
+    const double delta = (1.0 / v) / kRhoc;
+    double value = 0;
+    f.ValueAndSlopeInDelta(delta, value, slope);
+    const double change = value / slope;
+    return std::isfinite(change) ? delta - change : delta;
 }
 
 // One halving at midpoint m with fm its residual (fmExact) or proved sign: the
@@ -104,14 +94,13 @@ void Halve(const Region3Isotherm& f, State& s, double m, double fm, bool fmExact
 // Halvings whose midpoints the window decides, while more than `room` remain
 // before the end test could pass: each halving leaves at most half the width
 // and one spacing, so `room` halvings keep |hi − lo| above `open`. Stops at the
-// first undecided midpoint (left in m). belowToLo: the window's lower side has
+// first undecided midpoint. belowToLo: the window's lower side has
 // lo's sign. Returns the halvings made.
 template <bool belowToLo>
-int DecidedHalvings(double& lo, double& hi, bool& provedLo, double& m, double below, double above,
-                    int room) {
+int DecidedHalvings(double& lo, double& hi, bool& provedLo, double below, double above, int room) {
     int n = 0;
     for (; n < room; ++n) {
-        m = (lo + hi) / 2;
+        const double m = (lo + hi) / 2;
         if (m < below) {
             if (belowToLo) {
                 lo = m;
@@ -145,20 +134,19 @@ double WithWindow(const Region3Isotherm& f, State s, const SignWindow& window) {
     const double below = window.vBelow;
     const double above = window.vAbove;
     const double signBelow = window.signBelow;
+    // Halvings that cannot reach the end test: width/2^n − spacing > open for
+    // n <= room, as width >= 2^(room + 2)·limit.
+    const int limitExponent = Exponent(2 * open + 2 * spacing);
     for (;;) {
         const double width = std::fabs(s.hi - s.lo);
         if (!s.floExact || std::fabs(s.flo) >= kTinyResidual) {
-            // Halvings that cannot reach the end test: width/2^n − spacing > open for
-            // n <= room, as width >= 2^(room + 2)·limit.
-            const double limit = 2 * open + 2 * spacing;
-            int room = width > 0 ? Exponent(width) - Exponent(limit) - 2 : 0;
+            int room = width > 0 ? Exponent(width) - limitExponent - 2 : 0;
             room = std::clamp(room, 0, kBisectionLimit - s.k);
             const bool belowToLo = (signBelow > 0) == (s.flo > 0);
-            double m = 0;
             bool provedLo = false;
             const int n = belowToLo
-                              ? DecidedHalvings<true>(s.lo, s.hi, provedLo, m, below, above, room)
-                              : DecidedHalvings<false>(s.lo, s.hi, provedLo, m, below, above, room);
+                              ? DecidedHalvings<true>(s.lo, s.hi, provedLo, below, above, room)
+                              : DecidedHalvings<false>(s.lo, s.hi, provedLo, below, above, room);
             s.k += n;
             if (provedLo) {
                 s.flo = belowToLo ? signBelow : -signBelow;  // lo's sign, proved

@@ -69,12 +69,12 @@ double VapourStart(double p, double TB) {
                             [p, TB] { return VP_PT(p, TB); });
 }
 
-// VW1_PT(p, 350 °C); below PKR through VW_PT's guard, which depends on p alone.
+// VW1_PT(p, 350 °C); up to PKR through VW_PT's guard, which depends on p alone,
+// so a remembered value has passed it.
 double LiquidStart(double p) {
-    if (p <= PKR && !(TS_P(p) + if97::kRegion1Allowance >= kT13Celsius))
-        throw CalculationError("УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (VW_PT)");
-    return if97::Remembered(p, PressureMemo::kLiquidStart, &PressureMemo::liquidStart,
-                            [p] { return VW1_PT(p, kT13Celsius); });
+    return if97::Remembered(p, PressureMemo::kLiquidStart, &PressureMemo::liquidStart, [p] {
+        return p > PKR ? VW1_PT(p, kT13Celsius) : VW_PT(p, kT13Celsius);
+    });
 }
 
 double Search(const Region3Isotherm& f, double start, double step) {

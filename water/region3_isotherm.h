@@ -48,6 +48,17 @@ public:
         });
     }
 
+    // The residual as a function of δ, n1 + δ·Polynomial(δ) − κ/(ρc·δ), and its
+    // derivative, for Newton's method.
+    void ValueAndSlopeInDelta(double delta, double& value, double& slope) const {
+        double p = 0;
+        double dp = 0;
+        PolynomialAndSlope(delta, p, dp);
+        const double pressure = k_ / kRhoc;  // κ·v = pressure/δ
+        value = kRegion3Log + delta * p - pressure / delta;
+        slope = p + delta * dp + pressure / (delta * delta);
+    }
+
     // Residuals of kBlock volumes; non-finite values are left for the caller.
     void Residuals(const double* v, double* f) const;
 
@@ -59,7 +70,6 @@ public:
     double pressureTerm() const { return k_; }
 
     // τ = Tc/T and its powers as the region-3 sums form them, for the enthalpy.
-    double tau() const { return tauPowers_(1); }
     const TauPowers& tauPowers() const { return tauPowers_; }
 
 private:

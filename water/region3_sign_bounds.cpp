@@ -291,7 +291,6 @@ bool ProveSignWindow(const Region3Isotherm& f, double v1, double v2, double delt
             if (!(e.Lower(yUp, b) > bound && e.Upper(yDown, b) < -bound)) continue;
             if (r < above && !(e.Lower(r, near) > wide)) return false;
             if (-r > below && !(e.Upper(-r, near) < -wide)) return false;
-            window.vMin = v1;
             window.vMax = v2;
             window.vBelow = VolumeBelow(up);  // smaller volumes: larger δ than `up`
             window.vAbove = VolumeAbove(down);

@@ -44,7 +44,6 @@ public:
     // tight: also sum the running error bound that TightBounds needs.
     ResidualExpansion(const Region3Isotherm& f, double centre, bool tight = false);
 
-    double centre() const { return centre_; }
     double value() const { return value_; }  // the residual at δc, computed
     double slope() const { return slope_; }  // d/dδ, computed
 
@@ -98,16 +97,16 @@ private:
     double slope_;
 };
 
-// A proof that the residual changes sign once on [vMin, vMax]: strictly
-// monotone there, with sign signBelow for volumes below vBelow and the other
-// sign above vAbove. Volumes in [vBelow, vAbove] are not decided.
+// A proof that the residual changes sign once on the interval it was proved
+// over, [v1, vMax]: strictly monotone there, with sign signBelow for volumes
+// below vBelow and the other sign above vAbove. Volumes in [vBelow, vAbove]
+// are not decided.
 struct SignWindow {
-    double vMin = 0, vMax = 0;
+    double vMax = 0;
     double vBelow = 0, vAbove = 0;
     int signBelow = 0;
 
-    bool Covers(double v) const { return v >= vMin && v <= vMax; }
-    // The proved sign at v inside [vMin, vMax], 0 where undecided.
+    // The proved sign at v inside the interval, 0 where undecided.
     int SignAt(double v) const { return v < vBelow ? signBelow : v > vAbove ? -signBelow : 0; }
 };
 

@@ -37,13 +37,10 @@ bool FiniteBetween(const Region3Isotherm& f, double low, double high) {
 // a step changes δ by less than `tolerance` of it: where a root probably lies.
 // An estimate only; 0 where it fails.
 double RootEstimate(const Region3Isotherm& f, double delta, double tolerance) {
-    const double pressure = f.pressureTerm() / kRhoc;  // κ·v = pressure/δ
     for (int step = 0; step < kNewtonSteps; ++step) {
-        double p = 0;
-        double dp = 0;
-        f.PolynomialAndSlope(delta, p, dp);
-        const double value = kRegion3Log + delta * p - pressure / delta;
-        const double slope = p + delta * dp + pressure / (delta * delta);
+        double value = 0;
+        double slope = 0;
+        f.ValueAndSlopeInDelta(delta, value, slope);
         const double change = value / slope;
         // Within half of δ each time: no step past zero.
         delta -= std::clamp(change, -delta / 2, delta / 2);
