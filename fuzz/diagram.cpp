@@ -82,14 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!taken) return 0;
     }
 
-    SgCase sg = start;
-    CaseFieldInputs inputs(start);
     CaseDiagram d;
-    if (!fuzz::Attempt("DrawCaseDiagram", [&] {
-            ReadCaseInputs(sg, inputs);
-            WriteFixedOptions(sg, start.SuperheaterPlacement);
-            d = DrawCaseDiagram(sg, points);
-        }))
+    if (!fuzz::Attempt("DrawCaseDiagram",
+                       [&] { d = DrawCaseDiagram(ReadOwnInputs(start), points); }))
         return 0;
 
     for (const DiagramSection& s : d.diagram.sections) CheckSection(s, points);
