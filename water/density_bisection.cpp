@@ -176,7 +176,8 @@ double WithWindow(const Region3Isotherm& f, State s, const SignWindow& window) {
 double BisectResidual(const Region3Isotherm& f, double va, double vb) {
     State s{va, vb, f.Residual(va), true, 1};
     // Positive, and far from overflow, so that the end test's division cannot trap.
-    if (!(va > 0 && vb > 0 && va < 1e300 && vb < 1e300)) return EveryMidpoint(f, s);
+    if (!(va > 0 && vb > 0 && va < kLargestVolume && vb < kLargestVolume))
+        return EveryMidpoint(f, s);
 
     double fhi = f.UncheckedResidual(vb);  // not evaluated by the plain bisection: for estimates
     double tryBelow = std::fabs(vb - va);  // the width at which to try a window next

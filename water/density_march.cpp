@@ -19,10 +19,6 @@ namespace orvanta::if97 {
 
 namespace {
 
-// The proofs are made for densities of this range only: wider than region 3 by
-// far, narrow enough that no sum of the residual comes near an overflow.
-constexpr double kLowestDelta = 1e-8;
-constexpr double kHighestDelta = 1e4;
 constexpr std::int64_t kUsefulReach = 16;  // below it, the next stretch is stepped
 
 [[noreturn]] void Halt() {
@@ -135,7 +131,7 @@ double StepsToTangentRoot(const Region3Isotherm& f, double x, double fx, double 
 void MarchToSignChange(const Region3Isotherm& f, double start, double step, double& a, double& b) {
     Position at{0, start, f.Residual(start)};
     // Proofs need a positive volume and a step that moves every volume.
-    if (!(start > 0 && start < 1e300 && std::isfinite(step) &&
+    if (!(start > 0 && start < kLargestVolume && std::isfinite(step) &&
           std::fabs(step) >= 0x1p-40 * start)) {
         while (!StepByStep(f, step, INT_MAX, at, a, b)) {
         }

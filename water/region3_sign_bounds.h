@@ -28,6 +28,13 @@ namespace orvanta::if97 {
 // Certified residuals are at least this large, so that a product of two of
 // them, or of one and an evaluated residual that is not tiny, cannot underflow.
 inline constexpr double kSignMargin = 0x1p-500;
+
+// The proofs are made for densities of this range only: wider than region 3 by
+// far, narrow enough that no sum of the residual comes near an overflow.
+inline constexpr double kLowestDelta = 1e-8;
+inline constexpr double kHighestDelta = 1e4;
+// And for volumes below this one, so that no sum or end test of the search overflows.
+inline constexpr double kLargestVolume = 1e300;
 inline constexpr double kTinyResidual = 0x1p-500;
 
 // The δ of volume v, rounded up or down: the exact 1/(ρc·v) lies on that side.

@@ -14,4 +14,10 @@ inline constexpr const char* kHighTemperature = "  ВЫСОКИЕ ТЕМПЕРА
 inline constexpr const char* kWetSteam = "  ОБЛАСТЬ ВЛАЖНОГО ПАРА";
 inline constexpr const char* kOutOfRange = "  ОБЛАСТЬ НЕДОПУСТИМЫХ ЗНАЧЕНИЙ ПАРАМЕТРОВ";
 
+// Stands for the name where a caller wants the code alone: takes the texts and
+// keeps none.
+struct NoName {
+    NoName& operator=(const char*) { return *this; }
+};
+
 }  // namespace orvanta::region_names

@@ -26,10 +26,6 @@ bool OutOfRange(double p, double h) {
     return p > if97::kPMax || p < kPMin || h < kHMin || h > kHMax;
 }
 
-struct NoName {
-    NoName& operator=(const char*) { return *this; }
-};
-
 // REG_PH's rules; found gets the enthalpies worked out on the way.
 template <typename Name>
 void Rules(double p, double h, RegionCode& code, Name& name, if97::RegionPH& found) {
@@ -102,7 +98,7 @@ namespace if97 {
 
 RegionPH RegionOfStatePH(double p, double h) {
     RegionPH found{kRegionOutOfRange, 0, 0, 0};
-    NoName name;
+    region_names::NoName name;
     Rules(p, h, found.code, name, found);
     return found;
 }

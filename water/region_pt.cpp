@@ -29,10 +29,6 @@ bool OutOfRange(double p, double t) {
 }
 
 // Where no name is wanted: the rules write it into nothing.
-struct NoName {
-    NoName& operator=(const char*) { return *this; }
-};
-
 template <typename Name>
 void Rules(double p, double t, RegionCode& code, Name& name) {
     if (OutOfRange(p, t))
@@ -87,7 +83,7 @@ namespace if97 {
 
 RegionCode RegionCodePT(double p, double t) {
     RegionCode code = kRegionOutOfRange;
-    NoName name;
+    region_names::NoName name;
     Rules(p, t, code, name);
     return code;
 }

@@ -13,10 +13,7 @@ namespace orvanta::if97 {
 
 namespace {
 
-// The densities where the proof is made: far from overflow for every sum.
-constexpr double kLowestDelta = 1e-8;
-constexpr double kHighestDelta = 1e4;
-constexpr double kFinite = 1e300;
+constexpr double kFinite = 1e300;  // a bound of the sums far below overflow
 constexpr int kNewtonSteps = 16;
 
 // Every residual at a δ in [low, high] is finite: each partial sum of the Horner
@@ -85,7 +82,7 @@ bool SignChangeNear(const Region3Isotherm& f, double start, double step, double 
 }  // namespace
 
 bool SearchCannotRaise(const Region3Isotherm& f, double start, double step) {
-    if (!(start > 0 && start < kFinite && std::isfinite(step) && step != 0)) return false;
+    if (!(start > 0 && start < kLargestVolume && std::isfinite(step) && step != 0)) return false;
     double delta = (1.0 / start) / kRhoc;
     // A rough estimate first, well within a step mostly; where the isotherm is
     // flat (near the critical point) Newton's method goes on to a closer one.
