@@ -4,6 +4,7 @@
 // and the start-up stay outside.
 //
 //   water_instructions POINT CALLS [cold]
+//   water_instructions list          (every point and its goal: POINT|GOAL)
 //
 // "cold" forgets the saturation values remembered from the call before, so that
 // every call pays for them; the default repeats the calls as a caller would.
@@ -23,6 +24,7 @@ struct Point {
     const char* name;
     double (*call)(double, double);
     double a, b;
+    const char* goal;  // instructions per call, "-" where there is none
 };
 
 double CallTS_P(double p, double) {
@@ -37,13 +39,13 @@ double CallHSP_P(double p, double) {
 
 // Every point with a goal; the mix cycles through them in this order.
 constexpr Point kPoints[] = {
-    {"TS_P(14)", CallTS_P, 14, 0},     {"H_PT(3,26.85)", H_PT, 3, 26.85},
-    {"H_PT(14,490)", H_PT, 14, 490},   {"H_PT(25,360)", H_PT, 25, 360},
-    {"H_PT(20,370)", H_PT, 20, 370},   {"HSW_P(14)", CallHSW_P, 14, 0},
-    {"HSP_P(14)", CallHSP_P, 14, 0},   {"HSW_P(20)", CallHSW_P, 20, 0},
-    {"HSP_P(20)", CallHSP_P, 20, 0},   {"T_PH(3,500)", T_PH, 3, 500},
-    {"T_PH(3,3000)", T_PH, 3, 3000},   {"T_PH(5,3500)", T_PH, 5, 3500},
-    {"T_PH(14,3000)", T_PH, 14, 3000}, {"T_PH(25,2000)", T_PH, 25, 2000},
+    {"TS_P(14)", CallTS_P, 14, 0, "-"},       {"H_PT(3,26.85)", H_PT, 3, 26.85, "1000"},
+    {"H_PT(14,490)", H_PT, 14, 490, "1000"},  {"H_PT(25,360)", H_PT, 25, 360, "-"},
+    {"H_PT(20,370)", H_PT, 20, 370, "11000"}, {"HSW_P(14)", CallHSW_P, 14, 0, "900"},
+    {"HSP_P(14)", CallHSP_P, 14, 0, "900"},   {"HSW_P(20)", CallHSW_P, 20, 0, "10000"},
+    {"HSP_P(20)", CallHSP_P, 20, 0, "10000"}, {"T_PH(3,500)", T_PH, 3, 500, "-"},
+    {"T_PH(3,3000)", T_PH, 3, 3000, "-"},     {"T_PH(5,3500)", T_PH, 5, 3500, "-"},
+    {"T_PH(14,3000)", T_PH, 14, 3000, "-"},   {"T_PH(25,2000)", T_PH, 25, 2000, "12000"},
 };
 constexpr int kPointCount = sizeof kPoints / sizeof kPoints[0];
 
@@ -55,17 +57,17 @@ extern "C" __attribute__((noinline)) double MeasuredCall(const Point* point) {
 }
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "list") {
+        for (const Point& p : kPoints) std::printf("%s|%s\n", p.name, p.goal);
+        return 0;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: water_instructions POINT|mix|list CALLS [cold]\n");
+        std::fprintf(stderr, "usage: water_instructions POINT|mix CALLS [cold] | list\n");
         return 2;
     }
     const std::string_view name = argv[1];
     const long calls = std::atol(argv[2]);
     const bool cold = argc > 3 && std::strcmp(argv[3], "cold") == 0;
-    if (name == "list") {
-        for (const Point& p : kPoints) std::printf("%s\n", p.name);
-        return 0;
-    }
     const Point* only = nullptr;
     for (const Point& p : kPoints)
         if (name == p.name) only = &p;
