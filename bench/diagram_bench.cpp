@@ -13,12 +13,8 @@ namespace {
 
 using namespace orvanta;
 
-SgCase Prepared(std::initializer_list<const char*> settings) {
-    return ReadOwnInputs(test::CaseWith(settings));
-}
-
 void BM_Diagram(benchmark::State& state, std::initializer_list<const char*> settings) {
-    const SgCase sg = Prepared(settings);
+    const SgCase sg = test::ReadCaseWith(settings);
     for (auto _ : state) {
         CaseDiagram d = DrawCaseDiagram(sg, kDefaultDiagramPoints);
         benchmark::DoNotOptimize(d);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "case/case_file.h"
+#include "case/testing/case_with.h"
 #include "common/testing/test_support.h"
 
 namespace orvanta {
@@ -51,7 +52,7 @@ TEST(SweepRange, RefusesWhatItCannotStep) {
 }
 
 TEST(Study, RowsCarryEachStepsCaseOrItsFailure) {
-    const SgCase base = FinishCase(StartSettings());
+    const SgCase base = test::CaseWith({});
     const std::vector<StudyRow> rows = RunStudy(base, *FindInputField("TtnE"), {200, 320});
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_TRUE(rows[0].failure.has_value());
@@ -65,7 +66,7 @@ TEST(Study, RowsCarryEachStepsCaseOrItsFailure) {
 }
 
 TEST(Study, StopsWhenAskedWithTheRowsSoFar) {
-    const SgCase base = FinishCase(StartSettings());
+    const SgCase base = test::CaseWith({});
     const std::vector<double> values(1000, 100.0);
     const std::vector<StudyRow> rows =
         RunStudy(base, *FindInputField("D"), values, [](std::size_t done) { return done < 3; });
@@ -73,7 +74,7 @@ TEST(Study, StopsWhenAskedWithTheRowsSoFar) {
 }
 
 TEST(Study, WritesTheSweepsCsv) {
-    const SgCase base = FinishCase(StartSettings());
+    const SgCase base = test::CaseWith({});
     const ResultsMask written = ResultsWritten(base.EvaporatorKind, base.SectionSet);
     EXPECT_EQ(
         StudyCsvHeader(*FindInputField("TtnE"), written),

@@ -13,10 +13,6 @@
 namespace orvanta {
 namespace {
 
-SgCase Read(std::initializer_list<const char*> settings) {
-    return ReadOwnInputs(test::CaseWith(settings));
-}
-
 TEST(InputWarnings, NameTheInputItsValueAndTheLimit) {
     struct Case {
         std::initializer_list<const char*> settings;
@@ -43,20 +39,20 @@ TEST(InputWarnings, NameTheInputItsValueAndTheLimit) {
          "TtnB = -300 °C: below the absolute zero of helium, -273.15 °C"},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> warnings = InputWarnings(Read(c.settings));
+        const std::vector<std::string> warnings = InputWarnings(test::ReadCaseWith(c.settings));
         ASSERT_FALSE(warnings.empty()) << c.warning;
         EXPECT_EQ(warnings.front(), c.warning);
     }
 }
 
 TEST(InputWarnings, NoneWithinTheLimitsOrWhereTheSchemeDoesNotUseTheInput) {
-    EXPECT_TRUE(InputWarnings(Read({})).empty());
+    EXPECT_TRUE(InputWarnings(test::ReadCaseWith({})).empty());
     // Once-through: Kz and Apr are not read by the balance.
-    EXPECT_TRUE(InputWarnings(Read({"Kz=0", "Apr=-1"})).empty());
+    EXPECT_TRUE(InputWarnings(test::ReadCaseWith({"Kz=0", "Apr=-1"})).empty());
     // Without the superheater, Tpar; without the reheater, Dpp.
-    EXPECT_TRUE(InputWarnings(Read({"SectionSet=1", "Tpar=100", "Dpp=0"})).empty());
+    EXPECT_TRUE(InputWarnings(test::ReadCaseWith({"SectionSet=1", "Tpar=100", "Dpp=0"})).empty());
     // Potassium below its correlation's range stops by itself: no warning.
-    EXPECT_TRUE(InputWarnings(Read({"CoolantCode=K"})).empty());
+    EXPECT_TRUE(InputWarnings(test::ReadCaseWith({"CoolantCode=K"})).empty());
 }
 
 }  // namespace

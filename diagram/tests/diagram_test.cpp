@@ -19,10 +19,7 @@
 namespace orvanta {
 namespace {
 
-// A case as the calculator reads it: the start case, then settings.
-SgCase CaseWith(std::initializer_list<const char*> settings) {
-    return ReadOwnInputs(test::CaseWith(settings));
-}
+using test::ReadCaseWith;
 
 // The balance's results for the case (the heads may stop; the loads and the
 // profile are written before).
@@ -121,11 +118,11 @@ SgCase SchemeCase(const Scheme& s) {
     const std::string reheater = std::string("ReheaterPlacement=") + s.reheater;
     const std::string superheater = std::string("SuperheaterPlacement=") + s.superheater;
     const bool water = std::string(s.coolant) == "W", natural = std::string(s.kind) == "E";
-    return CaseWith({coolant.c_str(), kind.c_str(), set.c_str(), reheater.c_str(),
-                     superheater.c_str(), water ? "pTN=15.7" : "pTN=15",
-                     water ? "TtnB=320" : "TtnB=525", water ? "TtnE=290" : "TtnE=320",
-                     natural || water ? "pRT=6.3" : "pRT=14", natural ? "Tpar=300" : "Tpar=490",
-                     water ? "Tpar=300" : "Kz=6", water ? "TppE=300" : "TppE=490"});
+    return ReadCaseWith({coolant.c_str(), kind.c_str(), set.c_str(), reheater.c_str(),
+                         superheater.c_str(), water ? "pTN=15.7" : "pTN=15",
+                         water ? "TtnB=320" : "TtnB=525", water ? "TtnE=290" : "TtnE=320",
+                         natural || water ? "pRT=6.3" : "pRT=14", natural ? "Tpar=300" : "Tpar=490",
+                         water ? "Tpar=300" : "Kz=6", water ? "TppE=300" : "TppE=490"});
 }
 
 TEST(Diagram, AgreesWithASecondComputationOnEveryScheme) {
@@ -189,8 +186,8 @@ TEST(Diagram, AgreesWithASecondComputationOnEveryScheme) {
 // near saturation the water takes its heat at almost no rise in temperature,
 // and two thirds along the economizer the coolant is about 12 °C colder.
 TEST(Diagram, FindsTheCrossingInsideTheEconomizerThatTheEndsMiss) {
-    const SgCase c = CaseWith({"CoolantCode=C", "EvaporatorKind=P", "SectionSet=2", "D=60",
-                               "pRT=19", "Tpw=165", "Tpar=425", "TtnB=555", "TtnE=182"});
+    const SgCase c = ReadCaseWith({"CoolantCode=C", "EvaporatorKind=P", "SectionSet=2", "D=60",
+                                   "pRT=19", "Tpw=165", "Tpar=425", "TtnB=555", "TtnE=182"});
     const SgCase r = Balanced(c);
     EXPECT_NEAR(r.dtEk, 7.8, 0.1);
     EXPECT_NEAR(r.dtminIs, 3.2, 0.1);
@@ -213,7 +210,7 @@ TEST(Diagram, FindsTheCrossingInsideTheEconomizerThatTheEndsMiss) {
 
 // The heads stop at a section end; the diagram is drawn and shows it.
 TEST(Diagram, IsDrawnWhenTheHeadsStop) {
-    const SgCase c = CaseWith({"TtnE=200"});
+    const SgCase c = ReadCaseWith({"TtnE=200"});
     const CaseDiagram cd = DrawCaseDiagram(c);
     ASSERT_TRUE(cd.balanceError.has_value());
     EXPECT_EQ(cd.balanceError->message,
@@ -224,12 +221,12 @@ TEST(Diagram, IsDrawnWhenTheHeadsStop) {
 }
 
 TEST(Diagram, NoDiagramWhenTheBalanceStopsBeforeTheProfile) {
-    const SgCase c = CaseWith({"TtnE=525"});  // equal coolant ends: no coolant flow
+    const SgCase c = ReadCaseWith({"TtnE=525"});  // equal coolant ends: no coolant flow
     EXPECT_ERROR(ArithmeticFault, DrawCaseDiagram(c), "Floating point division by zero");
 }
 
 TEST(Diagram, AZeroLoadSectionHasNoPointsAndTakesNoPartInThePinch) {
-    const SgCase c = CaseWith({"SectionSet=4", "Dpp=0"});
+    const SgCase c = ReadCaseWith({"SectionSet=4", "Dpp=0"});
     const Diagram d = DrawCaseDiagram(c).diagram;
     const DiagramSection& pp = SectionOf(d, SectionKind::Reheater);
     EXPECT_EQ(pp.load, 0.0);
