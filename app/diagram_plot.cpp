@@ -22,6 +22,7 @@ void DiagramPlot::setDiagram(const Diagram& diagram, std::vector<DiagramBand> ba
     diagram_ = diagram;
     bands_ = std::move(bands);
     note_.clear();
+    cache_.reset();
     update();
 }
 
@@ -29,13 +30,27 @@ void DiagramPlot::setNote(const QString& note) {
     diagram_.reset();
     bands_.clear();
     note_ = note;
+    cache_.reset();
     update();
 }
 
-DiagramScene DiagramPlot::scene() const {
-    const QSizeF area = size();
-    if (!diagram_) return LayOutNote(note_, area, fonts_);
-    return LayOutDiagram(*diagram_, bands_, area, fonts_, QLocale().decimalPoint());
+// Keyed on the size as well as reset on resize: a hidden widget's size changes
+// before its resize event arrives.
+const DiagramScene& DiagramPlot::scene() const {
+    const QSize area = size();
+    const QString decimalPoint = QLocale().decimalPoint();
+    if (!cache_ || cache_->size != area || cache_->decimalPoint != decimalPoint) {
+        cache_ = CachedScene{
+            area, decimalPoint,
+            diagram_ ? LayOutDiagram(*diagram_, bands_, QSizeF(area), fonts_, decimalPoint)
+                     : LayOutNote(note_, QSizeF(area), fonts_)};
+    }
+    return cache_->scene;
+}
+
+void DiagramPlot::resizeEvent(QResizeEvent* event) {
+    cache_.reset();
+    QWidget::resizeEvent(event);
 }
 
 QSize DiagramPlot::sizeHint() const {
@@ -50,7 +65,7 @@ void DiagramPlot::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
-    const DiagramScene s = scene();
+    const DiagramScene& s = scene();
     p.setPen(Qt::NoPen);
     for (const SceneFill& f : s.fills) {
         p.setBrush(f.colour);

@@ -23,14 +23,16 @@ public:
     const Diagram* diagram() const { return diagram_ ? &*diagram_ : nullptr; }
     const std::vector<DiagramBand>& bands() const { return bands_; }
     const QString& note() const { return note_; }
-    // What a paint at the present size draws.
-    DiagramScene scene() const;
+    // What a paint at the present size draws; laid out again only when the
+    // diagram, the note, the size or the decimal mark has changed.
+    const DiagramScene& scene() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     DesignScale scale_;
@@ -38,6 +40,13 @@ private:
     std::optional<Diagram> diagram_;
     std::vector<DiagramBand> bands_;
     QString note_;
+    // The last scene laid out, with the size and decimal mark it was laid out for.
+    struct CachedScene {
+        QSize size;
+        QString decimalPoint;
+        DiagramScene scene;
+    };
+    mutable std::optional<CachedScene> cache_;
 };
 
 }  // namespace orvanta
