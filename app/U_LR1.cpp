@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QLayout>
-#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
 #include <exception>
@@ -20,7 +19,6 @@
 #include "case/option_choices.h"
 #include "case/start_case.h"
 #include "case/stop_hint.h"
-#include "common/general_format.h"
 
 namespace orvanta {
 namespace {
@@ -145,7 +143,6 @@ void Tfm_LR1::Button2Click(QObject*) {
         done = true;
     });
     setStale(!done);
-    lastCalkDone_ = done;
 }
 
 void Tfm_LR1::showDiagram(const ResultsMask* written, const std::string& decimalSeparator) {

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "app/design_scale.h"
 #include "app/diagram_view.h"
@@ -61,8 +62,6 @@ public:
     // The results of the last "Calk" while they belong to the inputs shown.
     const ResultsMask* currentResults() const { return shown_ && !stale_ ? &written_ : nullptr; }
     bool resultsStale() const { return stale_; }
-    // Whether the last "Calk" ran through.
-    bool lastCalkDone() const { return lastCalkDone_; }
 
     // ---- Tools --------------------------------------------------------------------
     // The study and goal-seek dialogs on the case as the fields show it.
@@ -134,10 +133,11 @@ private:
     WindowDialogs dialogs_;
     CaseFileActions* caseFile_ = nullptr;
     ResultsMask written_{};
-    bool shown_ = false;    // results on show
-    bool stale_ = false;    // ... that no longer belong to the inputs
+    bool shown_ = false;  // results on show
+    bool stale_ = false;  // ... that no longer belong to the inputs
+    // The stale state the result fields and the note were last set to show.
+    std::optional<bool> shownStale_;
     bool loading_ = false;  // the fields and options are being set from a case
-    bool lastCalkDone_ = false;
     int digits_ = 15;
     QLabel* staleNote_ = nullptr;
     QColor resultText_;

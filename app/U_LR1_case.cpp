@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMimeData>
-#include <algorithm>
+#include <utility>
 
 #include "app/U_LR1.h"
 #include "app/case_file_actions.h"
@@ -105,7 +105,8 @@ bool Tfm_LR1::presentCase(const SgCase& sg) {
     });
     loading_ = false;
     Button2Click(Button2);
-    return lastCalkDone_;
+    // Right after "Calk" its results are current exactly when it ran through.
+    return currentResults() != nullptr;
 }
 
 void Tfm_LR1::resetToStart() {
@@ -121,7 +122,6 @@ void Tfm_LR1::resetToStart() {
     heads_->clearValues();
     for (std::size_t i = 0; i < inputs_.size(); ++i) markField(static_cast<CaseInput>(i), false);
     shown_ = false;
-    lastCalkDone_ = false;
     setStale(false);
 }
 
@@ -133,6 +133,9 @@ void Tfm_LR1::caseEdited() {
 
 void Tfm_LR1::setStale(bool stale) {
     stale_ = stale && shown_;
+    // Every keystroke lands here; the fields change only with the state.
+    if (shownStale_ == stale_) return;
+    shownStale_ = stale_;
     for (LabeledEdit* r : results_) {
         QPalette p = r->edit()->palette();
         p.setColor(QPalette::Text, stale_ ? QColor(150, 150, 150) : resultText_);

@@ -13,7 +13,7 @@ class Tfm_LR1;
 class CaseFileActions : public QObject {
     Q_OBJECT
 public:
-    enum class Opened { Cancelled, Refused, Calculated, CalculationFailed };
+    enum class Opened { Refused, Calculated, CalculationFailed };
     static constexpr int kRecentCount = 5;
     static inline const char* const kFilter = "Orvanta cases (*.json);;All files (*)";
 

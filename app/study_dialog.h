@@ -64,8 +64,6 @@ private:
     void finishStudy(bool cancelled, bool closing = false);
     void stopStudy();
     void showRows();
-    void showTable(const std::vector<const ResultField*>& followed);
-    void showChart(const std::vector<const ResultField*>& followed);
     std::vector<const ResultField*> followedResults() const;
     void setIdle(bool idle);
 
