@@ -6,11 +6,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "app/study_fields.h"
+#include "case/calculate_command.h"
 #include "case/case_file.h"
 #include "case/solve.h"
-#include "case/study.h"
 #include "common/errors.h"
 #include "common/input_number.h"
 
@@ -36,9 +37,8 @@ double FieldNumber(const QLineEdit& edit, const char* what) {
 GoalSeekDialog::GoalSeekDialog(const SgCase& sg, QWidget* parent) : QDialog(parent), case_(sg) {
     setObjectName("goalSeekDialog");
     setWindowTitle("Goal seek");
-    const InputField& any = InputFieldOf(CaseInput::D);
-    const StudyRow own = StudyStep(case_, any, case_.*any.real);
-    if (!own.failure) calculated_ = own.result;
+    SgCase own;
+    if (!CalculateOwnInputs(case_, own)) calculated_ = std::move(own);
     buildControls();
     suggestBracket();
     suggestTarget();

@@ -10,17 +10,17 @@ StudyWorker::StudyWorker(const SgCase& base, const InputField& vary, std::vector
 
 void StudyWorker::run() {
     const auto total = static_cast<qlonglong>(values_.size());
-    rows_.reserve(values_.size());
     QElapsedTimer sinceReport;
     sinceReport.start();
-    for (const double value : values_) {
-        if (cancelled_.load(std::memory_order_relaxed)) break;
-        rows_.push_back(StudyStep(base_, vary_, value));
-        if (sinceReport.elapsed() >= kProgressInterval.count()) {
-            emit progress(static_cast<qlonglong>(rows_.size()), total);
+    // Asked before each step: reports the steps done so far, then whether to go on.
+    const auto keepGoing = [&](std::size_t done) {
+        if (done > 0 && sinceReport.elapsed() >= kProgressInterval.count()) {
+            emit progress(static_cast<qlonglong>(done), total);
             sinceReport.restart();
         }
-    }
+        return !cancelled_.load(std::memory_order_relaxed);
+    };
+    rows_ = RunStudy(base_, vary_, values_, keepGoing);
     const bool cancelled = static_cast<qlonglong>(rows_.size()) < total;
     emit progress(static_cast<qlonglong>(rows_.size()), total);
     emit finished(cancelled);

@@ -2,6 +2,7 @@
 // or of its diagram alone for a case whose economizer lines cross, drawn
 // offscreen: screenshot [--diagram] <file.png>, run where FILE/ is.
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTextStream>
 
@@ -50,14 +51,11 @@ int main(int argc, char** argv) {
         err << "screenshot: " << errors.join("\nscreenshot: ") << "\n";
         return 1;
     }
-    QPixmap picture = window.grab();
-    orvanta::DiagramView alone(orvanta::DesignScale::ForScreen());
-    if (diagram) {
-        alone.showCase(window.sgCase());
-        alone.resize(900, 600);
-        alone.show();
-        QApplication::processEvents();
-        picture = alone.grab();
+    // The diagram as the report has it.
+    const QImage picture = diagram ? window.diagramImage({900, 600}) : window.grab().toImage();
+    if (picture.isNull()) {
+        err << "screenshot: no diagram to save\n";
+        return 1;
     }
     const QString file = QString::fromLocal8Bit(argv[diagram ? 2 : 1]);
     if (!picture.save(file, "png")) {
