@@ -31,7 +31,8 @@ void BalanceProfile(CoolantCode coolant, char EvaporatorKind, char SuperheaterFl
                 TtnB, TtnE, Gek, Gis, Gpe, Gpp, TtnPPb, TtnPPe, TtnPeB, TtnPeE, TtnIsB, TtnIsE,
                 TtnEkB, TtnEkE);
     } else if (EvaporatorKind == kNaturalCirculation) {
-        if (SectionSet == kSetWithReheater) throw CalculationError(kNoReheaterScheme);
+        if (SectionSet == kSetWithReheater)
+            throw CalculationError(StopCode::NoReheaterScheme, kNoReheaterScheme);
         Q_EC(SuperheaterFlag, Kz, D, pRT, Tpw, Tpar, Apr, Qpg, Qek, Qis, Qpe, Tz);
         G_TN(coolant, pTN, TtnB, TtnE, Qek, Qis, Qpe, kNoReheaterLoad, Gtn);
         TTN_EC(coolant, SectionSet, SuperheaterPlacement, Qek, Qis, Qpe, Gtn, pTN, TtnB, TtnE, Gek,

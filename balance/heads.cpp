@@ -26,10 +26,12 @@ double LogMean(double head1, double head2) {
 
 void T_NAP(char Flow, double T1in, double t2in, double T1out, double t2out, double& dt) {
     if (Flow == kCounterFlow) {
-        if (!(T1in > t2out && T1out > t2in)) throw CalculationError(kBadSectionTemperatures);
+        if (!(T1in > t2out && T1out > t2in))
+            throw CalculationError(StopCode::SectionTemperatures, kBadSectionTemperatures);
         dt = LogMean(CheckFinite(T1in - t2out), CheckFinite(T1out - t2in));
     } else if (Flow == kParallelFlow) {
-        if (!(T1out > t2out)) throw CalculationError(kBadSectionTemperatures);
+        if (!(T1out > t2out))
+            throw CalculationError(StopCode::SectionTemperatures, kBadSectionTemperatures);
         dt = LogMean(CheckFinite(T1in - t2in), CheckFinite(T1out - t2out));
     }
 }
@@ -50,7 +52,8 @@ void NAPOR(char EvaporatorKind, char FlowEk, char FlowIs, char FlowPe, char Flow
     }
     if (SectionSet == kSetWithReheater) {
         const double tsReheat = TS_P(Ppp);
-        if (TppB < tsReheat || TppE < tsReheat) throw CalculationError(kBadReheaterTemperatures);
+        if (TppB < tsReheat || TppE < tsReheat)
+            throw CalculationError(StopCode::ReheaterTemperatures, kBadReheaterTemperatures);
         const double steamIn = XppB > 1.0 ? TppB : tsReheat;
         T_NAP(FlowPp, TtnPPb, steamIn, TtnPPe, TppE, dtPp);
     }

@@ -27,13 +27,13 @@ double ReheaterInletEnthalpy(double XppB, double Ppp, double TppB) {
     const double ts = TS_P(Ppp);
     if (TppB > ts) return H_PT(Ppp, TppB);
     if (TppB == ts) return HSP_P(Ppp);  // H_PT refuses the saturation line itself
-    throw CalculationError(kBadReheaterInlet);
+    throw CalculationError(StopCode::ReheaterInlet, kBadReheaterInlet);
 }
 
 double ReheaterOutletEnthalpy(double Ppp, double TppE) {
     const double ts = TS_P(Ppp);
     if (TppE == ts) return HSP_P(Ppp);
-    if (TppE < ts) throw CalculationError(kBadReheaterOutlet);
+    if (TppE < ts) throw CalculationError(StopCode::ReheaterOutlet, kBadReheaterOutlet);
     return H_PT(Ppp, TppE);
 }
 

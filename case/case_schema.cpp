@@ -23,6 +23,22 @@ const Field* Find(const std::array<Field, N>& fields, std::string_view name) {
 
 }  // namespace
 
+bool TakesInput(const SgCase& sg, const InputField& field) {
+    switch (field.needs) {
+        case InputNeeds::Always:
+            return true;
+        case InputNeeds::WaterCoolant:
+            return sg.CoolantCode == 'W';
+        case InputNeeds::Superheater:
+            return sg.SuperheaterFlag == kSectionPresent;
+        case InputNeeds::Reheater:
+            return sg.ReheaterFlag == kSectionPresent;
+        case InputNeeds::NaturalCirculation:
+            return sg.EvaporatorKind == kNaturalCirculation;
+    }
+    return false;
+}
+
 const OptionField* FindOptionField(std::string_view name) {
     return Find(kOptionFields, name);
 }

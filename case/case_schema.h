@@ -165,6 +165,10 @@ constexpr const InputField& InputFieldOf(CaseInput input) {
     return kInputFields[static_cast<std::size_t>(input)];
 }
 
+// Whether the case's options make the window take the input; the others
+// change nothing in a calculation.
+bool TakesInput(const SgCase& sg, const InputField& field);
+
 // ---- Results ------------------------------------------------------------------
 
 // In the driver's order, then Ts, which the command itself writes.

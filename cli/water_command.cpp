@@ -34,7 +34,8 @@ NumberCommand RegionLine(RegionTest test) {
         RegionCode code = kRegionOutOfRange;
         RegionName name;
         test(x[0], x[1], code, name);
-        if (code == kRegionOutOfRange) throw CalculationError("no region claims this state");
+        if (code == kRegionOutOfRange)
+            throw CalculationError(StopCode::NoRegionOfState, "no region claims this state");
         const std::string number = FormatShortest(code);  // to_chars, not the C locale
         return name.empty() ? number : number + " " + name;
     };

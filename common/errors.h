@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/stop_code.h"
+
 namespace orvanta {
 
 // The base of every error the project raises: a boundary (a window handler, a
@@ -20,9 +22,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Every stop carries its code: the kind a hint is chosen by.
 class CalculationError : public Error {
 public:
-    explicit CalculationError(const std::string& message) : Error(message) {}
+    CalculationError(StopCode code, const std::string& message) : Error(message), code_(code) {}
+    StopCode code() const noexcept { return code_; }
+
+private:
+    StopCode code_;
 };
 
 enum class ArithmeticFaultKind { DivisionByZero, InvalidOperation, Overflow };

@@ -37,8 +37,9 @@ double Prandtl(const CoolantState& s) {
 
 double GasDensity(const char* coolant, double R, double t, double pTN) {
     if (!(pTN > 0))
-        throw CalculationError(std::string("the pressure of ") + coolant +
-                               " must be above 0 MPa for its density");
+        throw CalculationError(
+            StopCode::CoolantPressureRange,
+            std::string("the pressure of ") + coolant + " must be above 0 MPa for its density");
     return Div(pTN * 1e6, CheckFinite(R * CheckFinite(t + kKelvinOffset)));
 }
 
@@ -49,7 +50,7 @@ double FromSource(const LiquidMetalSource& source, const SourceCorrelation& c, d
     const double T = CheckFinite(t + kKelvinOffset);
     if (!c.range.Holds(T)) {
         std::string text = OutsideRangeText(source.coolant, c.property, t, c.range, source.source);
-        if (set == PropertySet::Handbook) throw CalculationError(text);
+        if (set == PropertySet::Handbook) throw CalculationError(StopCode::CorrelationRange, text);
         warnings.push_back(std::move(text));
     }
     return c.value(T);
@@ -117,11 +118,13 @@ CoolantState PetersenHelium(double t, double pTN) {
     const double pBar = CheckFinite(pTN * 10);
     if (!kPetersenTemperatures.Holds(T))
         throw CalculationError(
+            StopCode::CorrelationRange,
             OutsideRangeText("helium", "properties", t, kPetersenTemperatures, kPetersen1970));
     if (!(pBar >= kPetersenLowBar && pBar <= kPetersenHighBar))
-        throw CalculationError("helium properties at " + FormatShortest(pTN) +
-                               " MPa: outside 0.1–10 MPa (1–100 bar), the range of " +
-                               kPetersen1970);
+        throw CalculationError(StopCode::CoolantPressureRange,
+                               "helium properties at " + FormatShortest(pTN) +
+                                   " MPa: outside 0.1–10 MPa (1–100 bar), the range of " +
+                                   kPetersen1970);
     CoolantState s;
     s.rho = PetersenDensity(T, pBar);
     s.cp = kPetersenHeatCapacity;
@@ -170,7 +173,8 @@ CoolantState State_TN(CoolantCode code, double t, double pTN, PropertySet set) {
         case 'S':
             return LiquidMetal(code, kSodiumPotassiumFoust1972, t, set);
     }
-    throw CalculationError(std::string("no property state for coolant code '") + code + "'");
+    throw CalculationError(StopCode::BadArgument,
+                           std::string("no property state for coolant code '") + code + "'");
 }
 
 }  // namespace orvanta

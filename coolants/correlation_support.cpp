@@ -8,12 +8,14 @@
 namespace orvanta {
 
 void RaiseRangeStop(const char* firstText, const char* secondText, double t) {
-    throw CalculationError(std::string(firstText) + secondText + FormatFixed3(t));
+    throw CalculationError(StopCode::CorrelationRange,
+                           std::string(firstText) + secondText + FormatFixed3(t));
 }
 
 void RaiseUnservedProperty(const char* routine, PropertyCode letter) {
-    throw CalculationError(std::string(routine) + ": no correlation for property letter '" +
-                           letter + "'");
+    throw CalculationError(
+        StopCode::BadArgument,
+        std::string(routine) + ": no correlation for property letter '" + letter + "'");
 }
 
 }  // namespace orvanta

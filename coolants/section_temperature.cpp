@@ -41,8 +41,9 @@ void IterateHeatCapacity(CoolantCode code, double Qsec, double Gsec, double know
         if (std::fabs(Div(cp1 - cp2, cp1)) <= 0.01) return;
         tc = tm;
     }
-    throw CalculationError("T_TN: the coolant heat capacity does not converge in " +
-                           FormatShortest(kSectionPassLimit) + " passes");
+    throw CalculationError(StopCode::HeatCapacityNoConvergence,
+                           "T_TN: the coolant heat capacity does not converge in " +
+                               FormatShortest(kSectionPassLimit) + " passes");
 }
 
 // The enthalpy change of water across the section.
@@ -54,9 +55,12 @@ double EnthalpyDrop(double Qsec, double Gsec) {
 
 void T_TN(CoolantCode code, double Qsec, double Gsec, double TsecB, double TsecE, double pTN,
           double& inlet, double& outlet) {
-    if (Gsec == 0) throw CalculationError("T_TN: coolant flow through the section is zero");
+    if (Gsec == 0)
+        throw CalculationError(StopCode::NoCoolantFlow,
+                               "T_TN: coolant flow through the section is zero");
     if (TsecB == 0 && TsecE == 0)
         throw CalculationError(
+            StopCode::NoKnownCoolantEnd,
             "T_TN: both coolant end temperatures of the section are zero, none is known");
 
     const CoolantGroup group = GroupOf(code);

@@ -42,8 +42,9 @@ double BracketedRoot(const F& f, double a, double b, double fa, double fb, doubl
         b = c;
         fb = fc;
     }
-    throw CalculationError(std::string(what) + ": no root within " +
-                           std::to_string(kRootIterations) + " iterations");
+    throw CalculationError(
+        StopCode::SizingNoConvergence,
+        std::string(what) + ": no root within " + std::to_string(kRootIterations) + " iterations");
 }
 
 }  // namespace orvanta

@@ -69,15 +69,17 @@ Integral IntegrateByPieces(const std::function<double(double)>& f,
             return {value, error, static_cast<int>(heap.size())};
         if (static_cast<int>(heap.size()) >= kMaxSubintervals)
             throw CalculationError(
+                StopCode::SizingNoConvergence,
                 std::string(what) + ": the integral has not reached a relative " + "accuracy of " +
-                FormatShortest(relTol) + " in " + std::to_string(kMaxSubintervals) + " pieces");
+                    FormatShortest(relTol) + " in " + std::to_string(kMaxSubintervals) + " pieces");
         std::pop_heap(heap.begin(), heap.end(), LessError);
         const Piece worst = heap.back();
         heap.pop_back();
         const double mid = 0.5 * (worst.a + worst.b);
         if (!(mid > worst.a && mid < worst.b))
-            throw CalculationError(std::string(what) + ": the integrand is not smooth enough " +
-                                   "to integrate near " + FormatShortest(mid));
+            throw CalculationError(StopCode::SizingNoConvergence,
+                                   std::string(what) + ": the integrand is not smooth enough " +
+                                       "to integrate near " + FormatShortest(mid));
         heap.push_back(Rule(f, worst.a, mid));
         std::push_heap(heap.begin(), heap.end(), LessError);
         heap.push_back(Rule(f, mid, worst.b));

@@ -27,7 +27,7 @@ int Exponent(double x) {
 }
 
 [[noreturn]] void NotConverging() {
-    throw CalculationError("НЕСХОДЯЩИЙСЯ ПРОЦЕСС В (VKR_PT)");
+    throw CalculationError(StopCode::WaterNoConvergence, "НЕСХОДЯЩИЙСЯ ПРОЦЕСС В (VKR_PT)");
 }
 
 // Where the bisection stands: the bracket, the residual at lo (or, where it

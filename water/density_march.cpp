@@ -22,7 +22,7 @@ namespace {
 constexpr std::int64_t kUsefulReach = 16;  // below it, the next stretch is stepped
 
 [[noreturn]] void Halt() {
-    throw CalculationError("halt  в vkr2");
+    throw CalculationError(StopCode::WaterNoConvergence, "halt  в vkr2");
 }
 
 // Where the march stands: at index i, volume x, with the evaluated residual fx.

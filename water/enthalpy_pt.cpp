@@ -35,7 +35,8 @@ double Region1Enthalpy(double p, double t) {
 
 double HW_PT(double p, double t) {
     if (!(TS_P(p) + if97::kRegion1Allowance >= t))
-        throw CalculationError("УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (HW_PT)");
+        throw CalculationError(StopCode::WaterFunctionRange,
+                               "УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (HW_PT)");
     return Region1Enthalpy(p, t);
 }
 
@@ -71,7 +72,9 @@ double H5_PT(double p, double t) {
 }
 
 double HSW_P(double p) {
-    if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSW_P)");
+    if (p > PKR)
+        throw CalculationError(StopCode::NoSaturation,
+                               "При данном давлении нет состояния насыщения (HSW_P)");
     return if97::Remembered(p, if97::PressureMemo::kWater, &if97::PressureMemo::hWater, [p] {
         const double ts = TS_P(p);
         // Region 1 past HW_PT's guard, which holds at ts.
@@ -81,7 +84,9 @@ double HSW_P(double p) {
 }
 
 double HSP_P(double p) {
-    if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSP_P)");
+    if (p > PKR)
+        throw CalculationError(StopCode::NoSaturation,
+                               "При данном давлении нет состояния насыщения (HSP_P)");
     return if97::Remembered(p, if97::PressureMemo::kSteam, &if97::PressureMemo::hSteam, [p] {
         const double ts = TS_P(p);
         return ts > kT13Celsius ? if97::SaturatedEnthalpy(p, ts, kVapourSide) : HP_PT(p, ts);
@@ -100,12 +105,13 @@ double H_PT(double p, double t) {
         case kRegionNearCriticalVapour:
             return HKR_PT(p, t, kVapourSide);
         case kRegionSaturation:
-            throw CalculationError("Вы попали на линию насыщения (h_pt)");
+            throw CalculationError(StopCode::SaturationLine, "Вы попали на линию насыщения (h_pt)");
         case kRegionHighTemperature:
             return H5_PT(p, t);
         default:
-            throw CalculationError("H_PT: no region of state for p = " + FormatShortest(p) +
-                                   " MPa, t = " + FormatShortest(t) + " °C");
+            throw CalculationError(StopCode::NoRegionOfState,
+                                   "H_PT: no region of state for p = " + FormatShortest(p) +
+                                       " MPa, t = " + FormatShortest(t) + " °C");
     }
 }
 

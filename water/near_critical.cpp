@@ -224,7 +224,8 @@ void VKR12_PT(double p, double t, double& vLiquid, double& vVapour) {
 
 double HKR_PT(double p, double t, int side) {
     if (side != kLiquidSide && side != kVapourSide)
-        throw CalculationError("HKR_PT: the side must be 1 (liquid) or 2 (vapour)");
+        throw CalculationError(StopCode::BadArgument,
+                               "HKR_PT: the side must be 1 (liquid) or 2 (vapour)");
     const double TB = TB23Of(p);
     const Region3Isotherm f(p, t);
     double vLiquid = 0.0;

@@ -30,7 +30,8 @@ bool OutOfRange(double p, double h) {
 template <typename Name>
 void Rules(double p, double h, RegionCode& code, Name& name, if97::RegionPH& found) {
     if (OutOfRange(p, h))
-        throw CalculationError("ЗАДАННЫЕ P И H ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
+        throw CalculationError(StopCode::PressureEnthalpyRange,
+                               "ЗАДАННЫЕ P И H ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
     const double h350 = H_PT(p, kT13Celsius);
     found.h350 = h350;
     double hs2 = 0.0;  // h" and h' exist only below PKR; no rule reads them above

@@ -33,7 +33,8 @@ bool OutOfRange(double p, double t) {
 template <typename Name>
 void Rules(double p, double t, RegionCode& code, Name& name) {
     if (OutOfRange(p, t))
-        throw CalculationError("ЗАДАННЫЕ P И T ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
+        throw CalculationError(StopCode::PressureTemperatureRange,
+                               "ЗАДАННЫЕ P И T ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
     // Every rule compares t with TS_P(p), and with nothing else of it.
     const double ts = if97::SaturationComparand(p, t);
     const double T = t + if97::kKelvinOffset;

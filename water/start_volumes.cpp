@@ -25,7 +25,8 @@ double VW1_PT(double p, double t) {
 
 double VW_PT(double p, double t) {
     if (!(TS_P(p) + if97::kRegion1Allowance >= t))
-        throw CalculationError("УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (VW_PT)");
+        throw CalculationError(StopCode::WaterFunctionRange,
+                               "УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (VW_PT)");
     return VW1_PT(p, t);
 }
 

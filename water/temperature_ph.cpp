@@ -27,7 +27,7 @@ double Interpolate(const Point& L, const Point& R, double h) {
 }
 
 [[noreturn]] void NotConverging() {
-    throw CalculationError("Функция T_PH3 не сходится");
+    throw CalculationError(StopCode::WaterNoConvergence, "Функция T_PH3 не сходится");
 }
 
 // T_PH3 from its two start points, (350 °C, h350) and (tB, hB).
@@ -88,10 +88,11 @@ double T_PH(double p, double h) {
         case kRegionNearCritical:  // REG_PH has worked out T_PH3's two start points
             return Region3Temperature(p, h, region.h350, region.tB, region.hB);
         case kRegionSaturation:
-            throw CalculationError("ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (T_PH)");
+            throw CalculationError(StopCode::SaturationLine, "ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (T_PH)");
         default:
-            throw CalculationError("T_PH: no region of state for p = " + FormatShortest(p) +
-                                   " MPa, h = " + FormatShortest(h) + " kJ/kg");
+            throw CalculationError(StopCode::NoRegionOfState,
+                                   "T_PH: no region of state for p = " + FormatShortest(p) +
+                                       " MPa, h = " + FormatShortest(h) + " kJ/kg");
     }
 }
 

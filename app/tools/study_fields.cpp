@@ -24,22 +24,6 @@ QString ItemText(const char* name, const char* meaning, const char* unit, const 
 
 }  // namespace
 
-bool TakesInput(const SgCase& sg, const InputField& field) {
-    switch (field.needs) {
-        case InputNeeds::Always:
-            return true;
-        case InputNeeds::WaterCoolant:
-            return sg.CoolantCode == 'W';
-        case InputNeeds::Superheater:
-            return sg.SuperheaterFlag == kSectionPresent;
-        case InputNeeds::Reheater:
-            return sg.ReheaterFlag == kSectionPresent;
-        case InputNeeds::NaturalCirculation:
-            return sg.EvaporatorKind == kNaturalCirculation;
-    }
-    return false;
-}
-
 std::vector<CaseInput> OfferedInputs(const SgCase& sg, bool withInteger) {
     std::vector<CaseInput> inputs;
     for (int i = 0; i < kCaseInputCount; ++i) {

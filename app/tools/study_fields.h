@@ -12,10 +12,6 @@
 
 namespace orvanta {
 
-// Whether the case's options make the window take the input; the others
-// change nothing in a calculation.
-bool TakesInput(const SgCase& sg, const InputField& field);
-
 // The inputs the case takes, reals only or with Kz.
 std::vector<CaseInput> OfferedInputs(const SgCase& sg, bool withInteger);
 

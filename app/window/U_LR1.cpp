@@ -112,25 +112,30 @@ void Tfm_LR1::Button2Click(QObject*) {
         const std::string separator = decimalSeparator().toStdString();
         EditFieldInputs in(inputs_, separator);
         const int item = RG_WklPE->itemIndex();
+        // A stop's report stays the command's own, a hint added under it.
+        const auto reportStop = [&](const Error& e) {
+            const std::optional<std::string> hint = StopHint(sg_, FailureOf(e));
+            report_(ErrorBoxText(QString::fromUtf8(e.what())) +
+                    (hint ? u'\n' + QString::fromStdString(*hint) : QString()));
+        };
         // The command's two halves apart: inputs that do not read give no diagram.
         try {
             ReadCaseInputs(sg_, in);
         } catch (const InputConversionError&) {
             if (in.failedField()) markField(*in.failedField(), true);
             throw;
+        } catch (const Error& e) {
+            reportStop(e);
+            return;
         }
         ResultsMask written;
         try {
             written = RunCase(sg_, item < 0 ? kSuperheaterSeries /* none selected */
                                             : kSuperheaterChoices[item].placement);
         } catch (const Error& e) {
-            // A stop in the heads still shows where the lines cross; the
-            // report stays the command's own, a hint added under it.
+            // A stop in the heads still shows where the lines cross.
             showDiagram(nullptr, separator);
-            const std::optional<std::string> hint = StopHint(sg_, FailureOf(e));
-            if (!hint) throw;
-            report_(ErrorBoxText(QString::fromUtf8(e.what())) + u'\n' +
-                    QString::fromStdString(*hint));
+            reportStop(e);
             return;
         } catch (...) {
             showDiagram(nullptr, separator);

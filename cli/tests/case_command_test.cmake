@@ -86,13 +86,13 @@ endif()
 # in JSON the error object, with the inputs' warnings.
 # The hint under a stop names the section whose ends fail and its temperatures.
 expect_run(ARGS case --default --set TtnE=200 CODE 1 STDOUT ""
-           STDERR "error:  Процедура T_NAP для расчета среднего темп.напора.\n Некорректное задание температур теплоносителей.  \nhint: economizer: coolant 290.8058725959288 → 202.1347122295823 °C, water 210 → 336.6693686281237 °C; the coolant must be hotter than the water at both ends (look at TtnB, TtnE, Tpw, Tpar, pRT)\n")
+           STDERR "error:  Процедура T_NAP для расчета среднего темп.напора.\n Некорректное задание температур теплоносителей.  \nhint: economizer: coolant 290.8058725959288 → 202.1347122295823 °C, water 210 → 336.6693686281237 °C; the coolant must be hotter than the water at both ends (look at T'1, С = 525; T''1, С = 200; Tпв, С = 210; Pп, МПа = 14)\n")
 expect_run(ARGS case --default --set TtnE=525 --format json CODE 1 STDERR "" STDOUT [[
 {
   "error": {
     "kind": "arith",
     "message": "Floating point division by zero",
-    "hint": "look at TtnB and TtnE: equal coolant temperatures carry no heat"
+    "hint": "look at T'1, С = 525; T''1, С = 525: equal coolant temperatures carry no heat"
   },
   "warnings": [
     "TtnB = 525 °C: the coolant inlet is not above its outlet TtnE = 525 °C"
@@ -101,7 +101,7 @@ expect_run(ARGS case --default --set TtnE=525 --format json CODE 1 STDERR "" STD
 ]])
 # The text form gives the inputs' warnings after the error.
 expect_run(ARGS case --default --set TtnE=525 CODE 1 STDOUT ""
-           STDERR "error: Floating point division by zero\nhint: look at TtnB and TtnE: equal coolant temperatures carry no heat\nwarning: TtnB = 525 °C: the coolant inlet is not above its outlet TtnE = 525 °C\n")
+           STDERR "error: Floating point division by zero\nhint: look at T'1, С = 525; T''1, С = 525: equal coolant temperatures carry no heat\nwarning: TtnB = 525 °C: the coolant inlet is not above its outlet TtnE = 525 °C\n")
 function(expect_case_failure kind message)
   expect_run(ARGS case --default ${ARGN} --format json CODE 1 STDERR "")
   expect_json_string("${kind}" error kind)

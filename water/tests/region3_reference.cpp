@@ -108,7 +108,8 @@ void March(const Isotherm& f, double start, double step, double& a, double& b) {
         for (int i = 1; i <= kBlock; ++i) {
             ++k;
             if (!std::isfinite(fx[i])) f.RaiseFault(x[i]);
-            if (k > kMarchLimit) throw CalculationError("halt  в vkr2");
+            if (k > kMarchLimit)
+                throw CalculationError(StopCode::WaterNoConvergence, "halt  в vkr2");
             if (fx[i - 1] * fx[i] < 0) {
                 a = x[i - 1];
                 b = x[i];
@@ -134,7 +135,8 @@ double Bisect(const Isotherm& f, double va, double vb) {
             flo = fm;
         }
         const double r = std::fabs(Div(2 * (hi - lo), lo + hi));
-        if (k > kBisectionLimit) throw CalculationError("НЕСХОДЯЩИЙСЯ ПРОЦЕСС В (VKR_PT)");
+        if (k > kBisectionLimit)
+            throw CalculationError(StopCode::WaterNoConvergence, "НЕСХОДЯЩИЙСЯ ПРОЦЕСС В (VKR_PT)");
         if (r < kBisectionTolerance) return (lo + hi) / 2;
     }
 }
@@ -210,7 +212,8 @@ void ForgetTemperatures() {
 double HKR_PT(double p, double t, int side) {
     if (t > kT13Celsius && t < lowestAbove350) lowestAbove350 = t;
     if (side != kLiquidSide && side != kVapourSide)
-        throw CalculationError("HKR_PT: the side must be 1 (liquid) or 2 (vapour)");
+        throw CalculationError(StopCode::BadArgument,
+                               "HKR_PT: the side must be 1 (liquid) or 2 (vapour)");
     double vLiquid = 0.0;
     double vVapour = 0.0;
     VKR12_PT(p, t, vLiquid, vVapour);
@@ -238,23 +241,28 @@ double H_PT(double p, double t) {
         case kRegionNearCriticalVapour:
             return HKR_PT(p, t, kVapourSide);
         case kRegionSaturation:
-            throw CalculationError("Вы попали на линию насыщения (h_pt)");
+            throw CalculationError(StopCode::SaturationLine, "Вы попали на линию насыщения (h_pt)");
         case kRegionHighTemperature:
             return H5_PT(p, t);
         default:
-            throw CalculationError("H_PT: no region of state for p = " + FormatShortest(p) +
-                                   " MPa, t = " + FormatShortest(t) + " °C");
+            throw CalculationError(StopCode::NoRegionOfState,
+                                   "H_PT: no region of state for p = " + FormatShortest(p) +
+                                       " MPa, t = " + FormatShortest(t) + " °C");
     }
 }
 
 double HSW_P(double p) {
-    if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSW_P)");
+    if (p > PKR)
+        throw CalculationError(StopCode::NoSaturation,
+                               "При данном давлении нет состояния насыщения (HSW_P)");
     const double ts = TS_P(p);
     return ts > kT13Celsius ? HKR_PT(p, ts, kLiquidSide) : HW_PT(p, ts);
 }
 
 double HSP_P(double p) {
-    if (p > PKR) throw CalculationError("При данном давлении нет состояния насыщения (HSP_P)");
+    if (p > PKR)
+        throw CalculationError(StopCode::NoSaturation,
+                               "При данном давлении нет состояния насыщения (HSP_P)");
     const double ts = TS_P(p);
     return ts > kT13Celsius ? HKR_PT(p, ts, kVapourSide) : HP_PT(p, ts);
 }
@@ -273,7 +281,8 @@ double Interpolate(const Point& L, const Point& R, double h) {
 // REG_PH's rules with this file's enthalpies.
 RegionCode RegionPH(double p, double h) {
     if (p > if97::kPMax || p < 0.000999999999 || h < -0.0000000000001 || h > 4642.8000000001)
-        throw CalculationError("ЗАДАННЫЕ P И H ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
+        throw CalculationError(StopCode::PressureEnthalpyRange,
+                               "ЗАДАННЫЕ P И H ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:");
     RegionCode code = kRegionOutOfRange;
     const double h350 = H_PT(p, kT13Celsius);
     double hs2 = 0.0;
@@ -311,7 +320,8 @@ double T_PH3(double p, double h) {
             const double hx = H_PT(p, t);
             const double r = Div(h - hx, h);
             (r >= 0 ? R : L) = Point{t, hx};
-            if (k > 20000) throw CalculationError("Функция T_PH3 не сходится");
+            if (k > 20000)
+                throw CalculationError(StopCode::WaterNoConvergence, "Функция T_PH3 не сходится");
             if (std::fabs(r) < 0.00001) return t;
         }
     }
@@ -325,7 +335,8 @@ double T_PH3(double p, double h) {
         const double hx = H_PT(p, t);
         const double r = std::fabs(Div(h - hx, h));
         (hx >= h ? R : L) = Point{t, hx};
-        if (k > 20000) throw CalculationError("Функция T_PH3 не сходится");
+        if (k > 20000)
+            throw CalculationError(StopCode::WaterNoConvergence, "Функция T_PH3 не сходится");
         if (r < 0.00001) return t;
     }
 }
@@ -345,10 +356,11 @@ double T_PH(double p, double h) {
         case kRegionNearCritical:
             return T_PH3(p, h);
         case kRegionSaturation:
-            throw CalculationError("ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (T_PH)");
+            throw CalculationError(StopCode::SaturationLine, "ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (T_PH)");
         default:
-            throw CalculationError("T_PH: no region of state for p = " + FormatShortest(p) +
-                                   " MPa, h = " + FormatShortest(h) + " kJ/kg");
+            throw CalculationError(StopCode::NoRegionOfState,
+                                   "T_PH: no region of state for p = " + FormatShortest(p) +
+                                       " MPa, h = " + FormatShortest(h) + " kJ/kg");
     }
 }
 

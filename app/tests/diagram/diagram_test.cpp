@@ -249,14 +249,15 @@ private slots:
         QTest::newRow("outlet at the inlet")
             << "LB_TtnE"
             << "525"
-            << "Floating point division by zero.\nlook at TtnB and "
-               "TtnE: equal coolant temperatures carry no heat";
+            << "Floating point division by zero.\nlook at T'1, С = 525; T''1, С = 525: equal "
+               "coolant temperatures carry no heat";
         QTest::newRow("a text in D") << "LB_D"
                                      << "bad"
                                      << "D, кг/с: 'bad' is not a valid floating point value.";
         QTest::newRow("no saturation at -1 MPa") << "LB_pRT"
                                                  << "-1"
-                                                 << "Invalid floating point operation.";
+                                                 << "Invalid floating point operation.\nlook at "
+                                                    "Pп, МПа = -1: a pressure must be above 0";
     }
 
     void noDiagram() {

@@ -96,7 +96,7 @@ StudyRow Row(double value, double Gtn) {
 }
 
 StudyRow Failed(double value) {
-    return {value, CaseFailure{"calc", "no"}, {}};
+    return {value, CaseFailure{"calc", "no", StopCode::SectionTemperatures}, {}};
 }
 
 QList<QLineSeries*> LinesNamed(const StudyDialog& dialog, const QString& name) {

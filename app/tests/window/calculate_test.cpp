@@ -203,7 +203,9 @@ private slots:
         Field(w, "LB_pRT")->setText("-1");
         Field(w, "LB_pTN")->setText("bad");
         ClickCalk(w);
-        QCOMPARE(errors.texts, QStringList{"Invalid floating point operation."});
+        QCOMPARE(errors.texts,
+                 QStringList{"Invalid floating point operation.\nlook at Pп, МПа = -1: "
+                             "a pressure must be above 0"});
         QCOMPARE(ResultTexts(w), QStringList(kResultControls.size(), QString()));
         QCOMPARE(w.sgCase().pRT, -1.0);
         QCOMPARE(w.sgCase().pTN, 0.0);
