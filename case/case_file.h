@@ -24,6 +24,23 @@ public:
     using Error::Error;
 };
 
+// A refused argument of a sweep or a goal seek, in words that name no option:
+// a dialog shows them as they stand, the calculator puts its option first
+// ("--vary: STEP is zero"). A message that opens with the argument's own text
+// ("D=1: expected …") takes the option with a blank ("--vary D=1: expected …").
+class ArgumentError : public CaseError {
+public:
+    enum class Of { Vary, Target };
+    ArgumentError(Of of, const std::string& message, bool opensWithArgument = false)
+        : CaseError(message), of_(of), opensWithArgument_(opensWithArgument) {}
+    Of of() const noexcept { return of_; }
+    bool opensWithArgument() const noexcept { return opensWithArgument_; }
+
+private:
+    Of of_;
+    bool opensWithArgument_;
+};
+
 inline constexpr int kCaseFormatVersion = 1;
 
 // The most a case file may hold and how deep its structures may nest: a file

@@ -44,15 +44,17 @@ bool SameSign(double a, double b) {
 }  // namespace
 
 void CheckSolveRequest(const SgCase& start, const SolveRequest& r) {
+    using Of = ArgumentError::Of;
     if (r.vary == nullptr || r.vary->real == nullptr)
-        throw CaseError("--vary: the field is not a real input of the case");
-    if (r.target == nullptr) throw CaseError("--target: the field is not a result of the case");
+        throw ArgumentError(Of::Vary, "the field is not a real input of the case");
+    if (r.target == nullptr)
+        throw ArgumentError(Of::Target, "the field is not a result of the case");
     if (!IsWritten(*r.target, ResultsWritten(start.EvaporatorKind, start.SectionSet)))
-        throw CaseError(std::string("--target: ") + r.target->name +
-                        " is not computed by the case's scheme");
+        throw ArgumentError(Of::Target,
+                            std::string(r.target->name) + " is not computed by the case's scheme");
     if (!(r.lo < r.hi))
-        throw CaseError("--vary: LO " + FormatShortest(r.lo) + " is not below HI " +
-                        FormatShortest(r.hi));
+        throw ArgumentError(
+            Of::Vary, "LO " + FormatShortest(r.lo) + " is not below HI " + FormatShortest(r.hi));
 }
 
 SolveResult Solve(const SgCase& start, const SolveRequest& r) {

@@ -13,6 +13,10 @@
 namespace orvanta {
 namespace {
 
+ArgumentError Refused(const std::string& why) {
+    return ArgumentError(ArgumentError::Of::Vary, why);
+}
+
 // An integer input's range also takes the integer forms ("$A", "0x10"); a
 // real that is not whole is read as a real, to be refused as such below.
 double RangeNumber(std::string_view text, const char* what, bool integer) {
@@ -22,7 +26,11 @@ double RangeNumber(std::string_view text, const char* what, bool integer) {
         } catch (const InputConversionError&) {
         }
     }
-    return ArgumentNumber(text, std::string("--vary: ") + what);
+    try {
+        return ArgumentNumber(text, what);
+    } catch (const CaseError& e) {
+        throw ArgumentError(ArgumentError::Of::Vary, e.what());
+    }
 }
 
 }  // namespace
@@ -32,21 +40,21 @@ SweepRange ParseSweepRange(std::string_view vary) {
     const auto colon1 = vary.find(':', equals == std::string_view::npos ? 0 : equals);
     const auto colon2 = colon1 == std::string_view::npos ? colon1 : vary.find(':', colon1 + 1);
     if (equals == std::string_view::npos || colon2 == std::string_view::npos)
-        throw CaseError("--vary " + UserText(vary) + ": expected FIELD=START:STOP:STEP");
+        throw ArgumentError(ArgumentError::Of::Vary,
+                            UserText(vary) + ": expected FIELD=START:STOP:STEP", true);
     SweepRange s{};
     const std::string name(vary.substr(0, equals));
     s.field = FindInputField(name);
     if (s.field == nullptr)
-        throw CaseError("--vary: \"" + UserText(name) + "\" is not a numeric input of the case");
+        throw Refused("\"" + UserText(name) + "\" is not a numeric input of the case");
     const bool integer = s.field->integer != nullptr;
     s.start = RangeNumber(vary.substr(equals + 1, colon1 - equals - 1), "START", integer);
     const double stop = RangeNumber(vary.substr(colon1 + 1, colon2 - colon1 - 1), "STOP", integer);
     s.step = RangeNumber(vary.substr(colon2 + 1), "STEP", integer);
-    if (s.step == 0) throw CaseError("--vary: STEP is zero");
+    if (s.step == 0) throw Refused("STEP is zero");
     const double span = (stop - s.start) / s.step;
-    if (!(span >= 0)) throw CaseError("--vary: STEP does not lead from START to STOP");
-    if (span >= static_cast<double>(kMaxSweepSteps))
-        throw CaseError("--vary: more than 10000000 steps");
+    if (!(span >= 0)) throw Refused("STEP does not lead from START to STOP");
+    if (span >= static_cast<double>(kMaxSweepSteps)) throw Refused("more than 10000000 steps");
     // A stop that the steps reach within rounding is included.
     s.count = static_cast<long long>(std::floor(span + 1e-9)) + 1;
     if (integer) {
@@ -55,7 +63,7 @@ SweepRange ParseSweepRange(std::string_view vary) {
                    x <= std::numeric_limits<std::int32_t>::max();
         };
         if (!fits(s.start) || !fits(s.step) || !fits(s.At(s.count - 1)))
-            throw CaseError("--vary: " + name + " takes whole numbers only");
+            throw Refused(name + " takes whole numbers only");
     }
     return s;
 }

@@ -59,6 +59,14 @@ std::string CaseKeysHelp() {
     return text;
 }
 
+// A refused argument as the calculator writes it: after its option's name.
+std::string WithOptionName(const CaseError& e) {
+    const auto* argument = dynamic_cast<const ArgumentError*>(&e);
+    if (argument == nullptr) return e.what();
+    const char* option = argument->of() == ArgumentError::Of::Vary ? "--vary" : "--target";
+    return option + std::string(argument->opensWithArgument() ? " " : ": ") + e.what();
+}
+
 }  // namespace
 
 void AddCaseSourceOptions(CLI::App& command, CaseOptions& o) {
@@ -73,7 +81,7 @@ int RunWithUsage(const std::function<int()>& run, const char* usage) {
     try {
         return run();
     } catch (const CaseError& e) {
-        std::cerr << "error: " << e.what() << "\nusage: " << usage << '\n';
+        std::cerr << "error: " << WithOptionName(e) << "\nusage: " << usage << '\n';
         return kUsageError;
     }
 }

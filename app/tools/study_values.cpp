@@ -15,16 +15,7 @@ namespace orvanta {
 namespace {
 
 std::vector<double> RangeValues(const InputField& field, std::string_view text) {
-    SweepRange range{};
-    try {
-        range = ParseSweepRange(std::string(field.name) + "=" + std::string(text));
-    } catch (const CaseError& e) {
-        // The calculator's messages name its option; the dialog has none.
-        std::string message = e.what();
-        for (const std::string_view prefix : {"--vary: ", "--vary "})
-            if (message.starts_with(prefix)) message.erase(0, prefix.size());
-        throw CaseError(message);
-    }
+    const SweepRange range = ParseSweepRange(std::string(field.name) + "=" + std::string(text));
     if (range.count > kMaxStudySteps)
         throw CaseError("more than " + std::to_string(kMaxStudySteps) + " steps");
     std::vector<double> values;

@@ -161,14 +161,28 @@ TEST(Solve, AJumpOfTheResultIsNoRoot) {
     }
 }
 
+// The messages name no option; what each is about says which argument.
 TEST(Solve, RefusesARequestItCannotRun) {
+    using Of = ArgumentError::Of;
     const SgCase c = CaseWith({});
-    EXPECT_ERROR(CaseError, Solve(c, Request("Kz", 1, 5, "Qpg", 1)),
-                 "--vary: the field is not a real input of the case");
-    EXPECT_ERROR(CaseError, Solve(c, Request("D", 1, 5, "Tz", 1)),
-                 "--target: Tz is not computed by the case's scheme");
-    EXPECT_ERROR(CaseError, Solve(c, Request("D", 5, 5, "Qpg", 1)),
-                 "--vary: LO 5 is not below HI 5");
+    const struct {
+        SolveRequest request;
+        Of of;
+        const char* message;
+    } cases[] = {
+        {Request("Kz", 1, 5, "Qpg", 1), Of::Vary, "the field is not a real input of the case"},
+        {Request("D", 1, 5, "Tz", 1), Of::Target, "Tz is not computed by the case's scheme"},
+        {Request("D", 5, 5, "Qpg", 1), Of::Vary, "LO 5 is not below HI 5"},
+    };
+    for (const auto& r : cases) {
+        try {
+            Solve(c, r.request);
+            ADD_FAILURE() << r.message << ": solved";
+        } catch (const ArgumentError& e) {
+            EXPECT_EQ(std::string(e.what()), r.message);
+            EXPECT_EQ(e.of(), r.of) << r.message;
+        }
+    }
 }
 
 }  // namespace

@@ -33,22 +33,33 @@ TEST(SweepRange, CountsTheStepsAndTakesAStopReachedWithinRounding) {
     }
 }
 
+// The messages name no option: each front end puts its own before them.
 TEST(SweepRange, RefusesWhatItCannotStep) {
     struct Refused {
         const char* text;
         const char* message;
+        bool opensWithArgument;
     };
     const Refused cases[] = {
-        {"D=1:2", "--vary D=1:2: expected FIELD=START:STOP:STEP"},
-        {"Gtn=1:2:1", "--vary: \"Gtn\" is not a numeric input of the case"},
-        {"CoolantCode=1:2:1", "--vary: \"CoolantCode\" is not a numeric input of the case"},
-        {"D=x:2:1", "--vary: START \"x\" is not a number"},
-        {"D=1:2:0", "--vary: STEP is zero"},
-        {"D=10:0:1", "--vary: STEP does not lead from START to STOP"},
-        {"D=0:1e8:1", "--vary: more than 10000000 steps"},
-        {"Kz=1:3:0,5", "--vary: Kz takes whole numbers only"},
+        {"D=1:2", "D=1:2: expected FIELD=START:STOP:STEP", true},
+        {"Gtn=1:2:1", "\"Gtn\" is not a numeric input of the case", false},
+        {"CoolantCode=1:2:1", "\"CoolantCode\" is not a numeric input of the case", false},
+        {"D=x:2:1", "START \"x\" is not a number", false},
+        {"D=1:2:0", "STEP is zero", false},
+        {"D=10:0:1", "STEP does not lead from START to STOP", false},
+        {"D=0:1e8:1", "more than 10000000 steps", false},
+        {"Kz=1:3:0,5", "Kz takes whole numbers only", false},
     };
-    for (const Refused& c : cases) EXPECT_ERROR(CaseError, ParseSweepRange(c.text), c.message);
+    for (const Refused& c : cases) {
+        try {
+            ParseSweepRange(c.text);
+            ADD_FAILURE() << c.text << " is taken";
+        } catch (const ArgumentError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(e.of(), ArgumentError::Of::Vary) << c.text;
+            EXPECT_EQ(e.opensWithArgument(), c.opensWithArgument) << c.text;
+        }
+    }
 }
 
 TEST(Study, RowsCarryEachStepsCaseOrItsFailure) {
