@@ -1,7 +1,7 @@
 #include "case/case_diagram.h"
 
 #include "balance/balance.h"
-#include "common/format.h"
+#include "common/number_text.h"
 
 namespace orvanta {
 
@@ -55,15 +55,6 @@ CaseDiagram DrawCaseDiagram(const SgCase& c, int points) {
     return d;
 }
 
-namespace {
-
-std::string Decimals3(double x) {
-    const std::string text = FormatFixed3(x);
-    return text.substr(text.find_first_not_of(' '));
-}
-
-}  // namespace
-
 std::vector<std::string> CrossingWarnings(const CaseDiagram& d) {
     std::vector<std::string> warnings;
     if (d.balanceError) return warnings;  // the heads' own stop says it
@@ -72,8 +63,8 @@ std::vector<std::string> CrossingWarnings(const CaseDiagram& d) {
         warnings.push_back(std::string(SectionName(s.kind)) +
                            ": the coolant and water lines cross inside the section; the coolant "
                            "is " +
-                           Decimals3(-*s.dtMin) + " °C colder than the water at " +
-                           Decimals3(s.dtMinAt) + " of the section's load");
+                           FormatDecimals3(-*s.dtMin) + " °C colder than the water at " +
+                           FormatDecimals3(s.dtMinAt) + " of the section's load");
     }
     return warnings;
 }

@@ -6,6 +6,7 @@
 
 #include "case/calculate_command.h"
 #include "case/case_file.h"
+#include "common/csv.h"
 #include "common/format.h"
 #include "common/input_integer.h"
 #include "common/user_text.h"
@@ -105,16 +106,6 @@ void AppendStudyCsvRow(std::string& text, const StudyRow& row, const ResultsMask
     text += ',';
     if (row.failure) text += CsvCell(row.failure->message);
     text += '\n';
-}
-
-std::string CsvCell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string cell = "\"";
-    for (const char ch : text) {
-        if (ch == '"') cell += '"';
-        cell += ch;
-    }
-    return cell + '"';
 }
 
 }  // namespace orvanta

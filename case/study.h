@@ -48,6 +48,5 @@ StudyRow StudyStep(const SgCase& base, const InputField& vary, double value);
 // The sweep's CSV: FIELD, the results the scheme writes, "error"; one row a step.
 std::string StudyCsvHeader(const InputField& vary, const ResultsMask& written);
 void AppendStudyCsvRow(std::string& text, const StudyRow& row, const ResultsMask& written);
-std::string CsvCell(const std::string& text);
 
 }  // namespace orvanta

@@ -7,7 +7,7 @@
 #include "app/commands/case_file_actions.h"
 #include "app/commands/window_commands.h"
 #include "app/window/U_LR1.h"
-#include "app/window/number_text.h"
+#include "common/number_text.h"
 
 namespace orvanta {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "app/diagram/axis_ticks.h"
-#include "common/general_format.h"
+#include "common/number_text.h"
 
 namespace orvanta {
 namespace {
@@ -46,7 +46,6 @@ public:
         : size_(size),
           text_(fonts.text),
           bold_(fonts.bold),
-          pointText_(decimalPoint),
           point_(decimalPoint.toStdString()),
           line_(text_.height()),
           pad_(line_ * 0.5),
@@ -96,7 +95,6 @@ private:
 
     QSizeF size_;
     QFontMetricsF text_, bold_;
-    QString pointText_;
     std::string point_;
     double line_, pad_, tick_, width_;
     double total_ = 1, tLow_ = 0, tHigh_ = 1;
@@ -401,8 +399,8 @@ void SceneBuilder::marks(const Diagram& d, const std::vector<DiagramBand>& bandL
             const double r = width_ * 2.5;
             taken_.push_back(QRectF(end - QPointF(r, r), end + QPointF(r, r)));
         }
-        const QString text =
-            QString::fromUtf8(pinch ? "pinch " : "crossing ") + GapText(*s.dtMin, pointText_);
+        const QString text = QString::fromUtf8(pinch ? "pinch " : "crossing ") +
+                             QString::fromStdString(FormatGap(*s.dtMin, point_));
         labels.push_back({text, water, coolant, crossed ? kWarningInk : kInk});
     }
     for (const Mark& m : labels) label(m.text, (m.water + m.coolant) / 2, m.colour);
@@ -478,13 +476,6 @@ DiagramScene LayOutNote(const QString& note, QSizeF size, const SceneFonts& font
          QRectF(QPointF((size.width() - box.width()) / 2, (size.height() - box.height()) / 2), box),
          kNoteInk, SceneFont::Text, false});
     return scene;
-}
-
-QString GapText(double gap, const QString& decimalPoint) {
-    const double tenths = std::round(gap * 10);
-    QString digits = QString::number(std::fabs(tenths) / 10, 'f', 1);
-    digits.replace(u'.', decimalPoint);
-    return (tenths < 0 ? QStringLiteral("\u2212") : QString()) + digits + QStringLiteral(" °C");
 }
 
 }  // namespace orvanta

@@ -65,7 +65,4 @@ DiagramScene LayOutDiagram(const Diagram& diagram, const std::vector<DiagramBand
 // A note in the middle, in place of a diagram.
 DiagramScene LayOutNote(const QString& note, QSizeF size, const SceneFonts& fonts);
 
-// "12.3 °C", "−4.5 °C": a gap to a tenth of a degree.
-QString GapText(double gap, const QString& decimalPoint);
-
 }  // namespace orvanta

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 
 #include "app/diagram/diagram_colours.h"
-#include "common/general_format.h"
+#include "common/number_text.h"
 
 namespace orvanta {
 namespace {
@@ -52,25 +52,46 @@ void HeadsTable::setCell(int row, int column, const QString& text, bool warning)
 
 void HeadsTable::showValues(const SectionHeads& heads, const Diagram* diagram,
                             const std::string& decimalSeparator) {
-    clearValues();
-    const auto number = [&](double v) {
-        return QString::fromStdString(FormatGeneral(v, decimalSeparator));
-    };
-    for (int row = 0; row < kSectionKindCount; ++row)
-        if (heads[row]) setCell(row, Head, number(*heads[row]), false);
-    if (diagram == nullptr) return;
-    for (const DiagramSection& s : diagram->sections) {
-        if (!s.dtMin) continue;
-        const int row = static_cast<int>(s.kind);
-        const bool crossed = *s.dtMin <= 0;
-        setCell(row, Gap, number(*s.dtMin), crossed);
-        setCell(row, GapAt, number(s.dtMinAt), crossed);
+    values_ = {};
+    decimalSeparator_ = decimalSeparator;
+    for (std::size_t row = 0; row < values_.size(); ++row) values_[row].head = heads[row];
+    if (diagram != nullptr) {
+        for (const DiagramSection& s : diagram->sections) {
+            if (!s.dtMin) continue;
+            RowValues& v = values_[static_cast<std::size_t>(s.kind)];
+            v.gap = s.dtMin;
+            v.gapAt = s.dtMinAt;
+        }
     }
+    showCells();
 }
 
 void HeadsTable::clearValues() {
-    for (int row = 0; row < rowCount(); ++row)
-        for (int column = 0; column < columnCount(); ++column) setCell(row, column, kNone, false);
+    values_ = {};
+    showCells();
+}
+
+void HeadsTable::setDigits(int digits) {
+    digits_ = digits;
+    showCells();
+}
+
+void HeadsTable::showCells() {
+    const auto cell = [&](int row, Column column, const std::optional<double>& value,
+                          bool warning) {
+        setCell(row, column,
+                value ? QString::fromStdString(FormatDigits(*value, digits_, decimalSeparator_))
+                      : kNone,
+                value && warning);
+    };
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        const RowValues& v = values_[i];
+        const int row = static_cast<int>(i);
+        const bool crossed = v.gap && *v.gap <= 0;
+        cell(row, Head, v.head, false);
+        cell(row, Gap, v.gap, crossed);
+        cell(row, GapAt, v.gapAt, crossed);
+    }
 }
 
 int HeadsTable::fullWidth() const {

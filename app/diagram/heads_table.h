@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/window/design_scale.h"
+#include "common/number_text.h"
 #include "diagram/diagram.h"
 
 namespace orvanta {
@@ -22,10 +23,13 @@ public:
 
     explicit HeadsTable(const DesignScale& scale, QWidget* parent = nullptr);
 
-    // Without a diagram the gaps show as not known; numbers in the window's format.
+    // Without a diagram the gaps show as not known; numbers in the window's
+    // format, in the digits of View ▸ Digits.
     void showValues(const SectionHeads& heads, const Diagram* diagram,
                     const std::string& decimalSeparator);
     void clearValues();
+    // The values shown again in this many digits; later values take them too.
+    void setDigits(int digits);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -35,6 +39,15 @@ private:
     int fullWidth() const;
     int fullHeight() const;
     void setCell(int row, int column, const QString& text, bool warning);
+    void showCells();
+
+    // What the cells show, kept so that a change of the digits shows it again.
+    struct RowValues {
+        std::optional<double> head, gap, gapAt;
+    };
+    std::array<RowValues, kSectionKindCount> values_{};
+    std::string decimalSeparator_ = ".";
+    int digits_ = kFullDigits;
 };
 
 }  // namespace orvanta

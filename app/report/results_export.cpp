@@ -1,22 +1,11 @@
 #include "app/report/results_export.h"
 
-#include <QRegularExpression>
-
 #include "app/report/case_rows.h"
-#include "app/window/number_text.h"
 #include "case/case_file.h"
+#include "common/csv.h"
+#include "common/number_text.h"
 
 namespace orvanta {
-namespace {
-
-// RFC 4180: a field holding a comma, a quotation mark or a line break is quoted.
-QString CsvField(const std::string& text) {
-    QString field = QString::fromStdString(text);
-    if (!field.contains(QRegularExpression(QStringLiteral("[\",\r\n]")))) return field;
-    return u'"' + field.replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-}  // namespace
 
 QString ResultsTable(const SgCase& sg, const ResultsMask& written,
                      const QString& decimalSeparator) {
@@ -30,12 +19,11 @@ QString ResultsTable(const SgCase& sg, const ResultsMask& written,
 }
 
 QString ResultsCsv(const SgCase& sg, const ResultsMask& written) {
-    QString text = QStringLiteral("name,caption,value,unit\n");
+    std::string text = CsvRow({"name", "caption", "value", "unit"});
     for (const CaseRow& row : CaseRows(sg, &written))
-        text += CsvField(row.name) + u',' + CsvField(row.caption) + u',' +
-                CsvField(RowValue(row, [](double x) { return ShortestText(x, "."); })) + u',' +
-                CsvField(row.unit) + u'\n';
-    return text;
+        text += CsvRow({row.name, row.caption,
+                        RowValue(row, [](double x) { return ShortestText(x, "."); }), row.unit});
+    return QString::fromStdString(text);
 }
 
 QString ResultsJsonText(const SgCase& sg, const ResultsMask& written) {

@@ -11,7 +11,7 @@
 #include "app/window/U_LR1.h"
 #include "app/window/window_fields.h"
 #include "case/calculate_command.h"
-#include "common/general_format.h"
+#include "common/number_text.h"
 
 namespace orvanta::testing {
 

@@ -182,10 +182,11 @@ void GoalSeekDialog::solve() {
         const SolveRequest request{&vary, lo, hi, &target, FieldNumber(*targetEdit_, "target")};
         const SolveResult answer = Solve(case_, request);
         xLabel_->setText(QString::fromUtf8(vary.name) + " = " +
-                         WithUnit(ShownNumber(answer.x), vary.unit));
+                         WithUnit(ShownNumber(answer.x, digits_), vary.unit));
         evaluationsLabel_->setText(QString::number(answer.evaluations));
-        resultLabel_->setText(QString::fromUtf8(target.name) + " = " +
-                              WithUnit(ShownNumber(answer.solved.*target.value), target.unit));
+        resultLabel_->setText(
+            QString::fromUtf8(target.name) + " = " +
+            WithUnit(ShownNumber(answer.solved.*target.value, digits_), target.unit));
         found_ = answer.x;
         foundInput_ = chosenInput();
         useButton_->setEnabled(true);

@@ -12,6 +12,7 @@
 
 #include "case/case_schema.h"
 #include "case/sg_case.h"
+#include "common/number_text.h"
 
 namespace orvanta {
 
@@ -20,6 +21,8 @@ class GoalSeekDialog : public QDialog {
 public:
     // sg: the case as the window holds it after reading its inputs.
     explicit GoalSeekDialog(const SgCase& sg, QWidget* parent = nullptr);
+    // View ▸ Digits of the window for the answer; the fields keep full digits.
+    void setDigits(int digits) { digits_ = digits; }
 
 public slots:
     void solve();
@@ -38,6 +41,7 @@ private:
     CaseResult chosenResult() const;
 
     const SgCase case_;
+    int digits_ = kFullDigits;
     std::optional<SgCase> calculated_;  // the case's own results, for the suggestions
 
     QComboBox* inputCombo_ = nullptr;

@@ -107,7 +107,7 @@ void ShowStudyChart(QChart& chart, const InputField& vary, const std::vector<Stu
 }
 
 void ShowStudyTable(QTableWidget& table, const InputField& vary, const std::vector<StudyRow>& rows,
-                    const std::vector<const ResultField*>& followed) {
+                    const std::vector<const ResultField*>& followed, int digits) {
     QStringList headers{FieldTitle(vary.name, vary.unit)};
     for (const ResultField* field : followed) headers << FieldTitle(field->name, field->unit);
     headers << "error";
@@ -124,10 +124,11 @@ void ShowStudyTable(QTableWidget& table, const InputField& vary, const std::vect
     };
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const StudyRow& row = rows[static_cast<std::size_t>(r)];
-        table.setItem(r, 0, cell(ShownNumber(row.value), Qt::AlignRight));
+        table.setItem(r, 0, cell(ShownNumber(row.value, digits), Qt::AlignRight));
         int c = 1;
         for (const ResultField* field : followed) {
-            const QString text = row.failure ? QString() : ShownNumber(row.result.*field->value);
+            const QString text =
+                row.failure ? QString() : ShownNumber(row.result.*field->value, digits);
             table.setItem(r, c++, cell(text, Qt::AlignRight));
         }
         // The routines' messages run over lines and pad them; a cell shows them on one.

@@ -16,9 +16,9 @@ void ShowStudyChart(QChart& chart, const InputField& vary, const std::vector<Stu
                     const std::vector<const ResultField*>& followed);
 
 // The value, the followed results and the error of each step, as the window
-// formats numbers.
+// formats numbers, in this many digits.
 void ShowStudyTable(QTableWidget& table, const InputField& vary, const std::vector<StudyRow>& rows,
-                    const std::vector<const ResultField*>& followed);
+                    const std::vector<const ResultField*>& followed, int digits);
 
 // "Tpw, °C", or the name alone for a plain number.
 QString FieldTitle(const char* name, const char* unit);

@@ -36,6 +36,11 @@ StudyDialog::StudyDialog(const SgCase& sg, QWidget* parent)
     resize(960, 720);
 }
 
+void StudyDialog::setDigits(int digits) {
+    digits_ = digits;
+    showCurrentValue();
+}
+
 StudyDialog::~StudyDialog() {
     stopStudy();
 }
@@ -140,7 +145,7 @@ void StudyDialog::showCurrentValue() {
     const InputField& field = InputFieldOf(static_cast<CaseInput>(item));
     const double value =
         field.real != nullptr ? case_.*field.real : static_cast<double>(case_.*field.integer);
-    QString text = "now " + ShownNumber(value);
+    QString text = "now " + ShownNumber(value, digits_);
     if (*field.unit != '\0') text += " " + QString::fromUtf8(field.unit);
     currentLabel_->setText(text);
 }
@@ -242,7 +247,7 @@ void StudyDialog::showRows() {
     if (studied_ == nullptr) return;
     const std::vector<const ResultField*> followed = followedResults();
     ShowStudyChart(*chartView_->chart(), *studied_, rows_, followed);
-    ShowStudyTable(*table_, *studied_, rows_, followed);
+    ShowStudyTable(*table_, *studied_, rows_, followed, digits_);
 }
 
 std::string StudyDialog::csvText() const {

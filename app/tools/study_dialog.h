@@ -23,6 +23,7 @@
 #include "case/case_schema.h"
 #include "case/sg_case.h"
 #include "case/study.h"
+#include "common/number_text.h"
 
 namespace orvanta {
 
@@ -37,6 +38,8 @@ public:
     // sg: the case as the window holds it after reading its inputs.
     explicit StudyDialog(const SgCase& sg, QWidget* parent = nullptr);
     ~StudyDialog() override;
+    // View ▸ Digits of the window: the numbers shown, not the values taken.
+    void setDigits(int digits);
 
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
@@ -68,6 +71,7 @@ private:
     void setIdle(bool idle);
 
     const SgCase case_;
+    int digits_ = kFullDigits;
     FileChooser chooseFile_;
 
     QComboBox* inputCombo_ = nullptr;

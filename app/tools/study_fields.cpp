@@ -3,7 +3,7 @@
 #include <QLocale>
 
 #include "balance/options.h"
-#include "common/general_format.h"
+#include "common/number_text.h"
 
 namespace orvanta {
 namespace {
@@ -63,8 +63,8 @@ void AddResultItems(QComboBox& combo, const std::vector<CaseResult>& results) {
         combo.addItem(ResultItemText(ResultFieldOf(result)), static_cast<int>(result));
 }
 
-QString ShownNumber(double value) {
-    return QString::fromStdString(FormatGeneral(value, DecimalMark()));
+QString ShownNumber(double value, int digits) {
+    return QString::fromStdString(FormatDigits(value, digits, DecimalMark()));
 }
 
 std::string DecimalMark() {

@@ -9,6 +9,7 @@
 #include "balance/results_written.h"
 #include "case/case_schema.h"
 #include "case/sg_case.h"
+#include "common/number_text.h"
 
 namespace orvanta {
 
@@ -29,7 +30,7 @@ void AddInputItems(QComboBox& combo, const std::vector<CaseInput>& inputs);
 void AddResultItems(QComboBox& combo, const std::vector<CaseResult>& results);
 
 // A number as the window shows its results, with the system's decimal mark.
-QString ShownNumber(double value);
+QString ShownNumber(double value, int digits = kFullDigits);
 
 // The system's decimal mark, for ParseInputNumber.
 std::string DecimalMark();

@@ -9,7 +9,6 @@
 #include "app/commands/case_file_actions.h"
 #include "app/commands/menu_bar.h"
 #include "app/window/edit_field_inputs.h"
-#include "app/window/number_text.h"
 #include "app/window/picture_folders.h"
 #include "app/window/program_icon.h"
 #include "balance/options.h"
@@ -19,6 +18,7 @@
 #include "case/option_choices.h"
 #include "case/start_case.h"
 #include "case/stop_hint.h"
+#include "common/number_text.h"
 
 namespace orvanta {
 namespace {

@@ -8,8 +8,8 @@
 #include "app/commands/case_file_actions.h"
 #include "app/window/U_LR1.h"
 #include "app/window/edit_field_inputs.h"
-#include "app/window/number_text.h"
 #include "case/option_choices.h"
+#include "common/number_text.h"
 
 namespace orvanta {
 namespace {
@@ -48,6 +48,7 @@ QString Tfm_LR1::shownNumber(double value) const {
 
 void Tfm_LR1::setDigits(int digits) {
     digits_ = digits;
+    heads_->setDigits(digits);
     // Stale results stay as they were shown: a failed Calk may have written the case since.
     if (currentResults() != nullptr) showResults(decimalSeparator().toStdString());
 }

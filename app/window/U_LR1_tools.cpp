@@ -2,13 +2,14 @@
 #include "app/tools/goal_seek_dialog.h"
 #include "app/tools/study_dialog.h"
 #include "app/window/U_LR1.h"
-#include "app/window/number_text.h"
+#include "common/number_text.h"
 
 namespace orvanta {
 
 void Tfm_LR1::openStudy() {
     guarded([&] {
         auto* dialog = new StudyDialog(shownCase(), this);
+        dialog->setDigits(digits_);
         dialog->setAttribute(Qt::WA_DeleteOnClose);  // closing it cancels its study
         dialog->show();
     });
@@ -17,6 +18,7 @@ void Tfm_LR1::openStudy() {
 void Tfm_LR1::openGoalSeek() {
     guarded([&] {
         auto* dialog = new GoalSeekDialog(shownCase(), this);
+        dialog->setDigits(digits_);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &GoalSeekDialog::useValue, this, [this](CaseInput field, double value) {
             input(field)->setText(

@@ -96,7 +96,6 @@ TEST(Study, WritesTheSweepsCsv) {
     EXPECT_EQ(text,
               "200,,,,,,,,,,,,,,,,,,\" Процедура T_NAP для расчета среднего темп.напора.\n"
               " Некорректное задание температур теплоносителей.  \"\n");
-    EXPECT_EQ(CsvCell("say \"hi\", then"), "\"say \"\"hi\"\", then\"");
 }
 
 }  // namespace

@@ -152,6 +152,38 @@ private slots:
         QCOMPARE(heads.item(2, HeadsTable::Gap)->text(), Number(35));
     }
 
+    // View ▸ Digits rounds the heads table as it rounds the results, and the
+    // full digits come back: the same value in Qt's own rounding.
+    void headsTakeTheDigits() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        ClickCalk(w);
+        const HeadsTable& heads = *Heads(w);
+        QStringList full;
+        for (const int column : {HeadsTable::Head, HeadsTable::Gap, HeadsTable::GapAt})
+            full += Column(heads, column);
+        w.findChild<QAction*>("actionDigits4")->trigger();
+        QStringList four;
+        for (const int column : {HeadsTable::Head, HeadsTable::Gap, HeadsTable::GapAt})
+            four += Column(heads, column);
+        QCOMPARE(four.size(), full.size());
+        int numbers = 0;
+        for (qsizetype i = 0; i < full.size(); ++i) {
+            if (full[i] == kNone) {
+                QCOMPARE(four[i], kNone);
+                continue;
+            }
+            ++numbers;
+            QCOMPARE(four[i], QString::number(full[i].toDouble(), 'g', 4));
+        }
+        QVERIFY(numbers > 0);
+        w.findChild<QAction*>("actionDigits15")->trigger();
+        QStringList again;
+        for (const int column : {HeadsTable::Head, HeadsTable::Gap, HeadsTable::GapAt})
+            again += Column(heads, column);
+        QCOMPARE(again, full);
+    }
+
     // Inside the economizer the coolant falls below the water though both
     // ends hold: the warning under the diagram and the mark in its band.
     void crossing() {
@@ -192,8 +224,9 @@ private slots:
         }
         QVERIFY(marks > 0);
         QVERIFY(PixelsInPlot(plot, kWarningColour) > 0);
-        QVERIFY(SceneTexts(scene).contains(QString::fromUtf8("pinch ") +
-                                           GapText(core.diagram.pinch, ".")));
+        QVERIFY(
+            SceneTexts(scene).contains(QString::fromUtf8("pinch ") +
+                                       QString::fromStdString(FormatGap(core.diagram.pinch, "."))));
         QCOMPARE(Heads(w)->item(0, HeadsTable::Gap)->text(), Number(*economizer.dtMin));
         QCOMPARE(Heads(w)->item(0, HeadsTable::Head)->text(), Number(expected.dtEk));
     }
@@ -423,23 +456,6 @@ private slots:
         QCOMPARE(t.low, axisLow);
         QCOMPARE(t.high, axisHigh);
         QVERIFY(static_cast<int>(t.values.size()) - 1 <= most);
-    }
-
-    void gapText_data() {
-        QTest::addColumn<double>("gap");
-        QTest::addColumn<QString>("point");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("positive") << 12.34 << "." << QString::fromUtf8("12.3 °C");
-        QTest::newRow("comma") << 12.36 << "," << QString::fromUtf8("12,4 °C");
-        QTest::newRow("negative") << -4.56 << "." << QString::fromUtf8("−4.6 °C");
-        QTest::newRow("rounds to zero") << -0.04 << "." << QString::fromUtf8("0.0 °C");
-    }
-
-    void gapText() {
-        QFETCH(double, gap);
-        QFETCH(QString, point);
-        QFETCH(QString, text);
-        QCOMPARE(GapText(gap, point), text);
     }
 };
 

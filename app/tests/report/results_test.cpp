@@ -10,8 +10,8 @@
 
 #include "app/tests/dialog_answers.h"
 #include "app/tests/window_test_support.h"
-#include "common/format.h"
 #include "common/input_number.h"
+#include "common/number_text.h"
 
 namespace orvanta::testing {
 namespace {

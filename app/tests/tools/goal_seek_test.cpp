@@ -82,6 +82,19 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
+    // The window's digits round the answer; the value handed back keeps all
+    // of its own. The steam tables give 8.5877 MPa at 300 °C.
+    void answersInTheWindowsDigits() {
+        GoalSeekDialog dialog(FinishCase(StartSettings()));
+        dialog.setDigits(4);
+        QSignalSpy used(&dialog, &GoalSeekDialog::useValue);
+        Seek(dialog, CaseInput::pRT, "5", "12", CaseResult::Ts, "300");
+        QCOMPARE(Part<QLabel>(dialog, "xLabel")->text(), QString("pRT = 8.588 MPa"));
+        QCOMPARE(Part<QLabel>(dialog, "resultLabel")->text(), QString("Ts = 300 °C"));
+        Part<QPushButton>(dialog, "useButton")->click();
+        QVERIFY(std::abs(used[0][1].toDouble() - kSaturationPressureAt300C) < 1e-9);
+    }
+
     void reportsEachStop() {
         GoalSeekDialog dialog(FinishCase(StartSettings()));
         struct Stop {
