@@ -28,7 +28,8 @@ double TS_P(double p) {
 double PS_T(double t) {
     const double T = t + if97::kKelvinOffset;
     if (!(T >= if97::kKelvinOffset && T <= if97::kTc))
-        throw CalculationError("no saturation pressure outside 0 °C to the critical temperature");
+        throw CalculationError(StopCode::WaterFunctionRange,
+                               "no saturation pressure outside 0 °C to the critical temperature");
     const double* n = if97::kRegion4;
     const double Tbar = T / if97::kRegion4Tstar;
     const double theta = Tbar + n[8] / (Tbar - n[9]);

@@ -47,13 +47,16 @@ WaterState StateOf(double p, double t, const char* routine) {
             NearCriticalState<Parts>(p, t, kVapourSide, s);
             break;
         case kRegionSaturation:
-            throw CalculationError(std::string("Вы попали на линию насыщения (") + routine + ")");
+            throw CalculationError(StopCode::SaturationLine,
+                                   std::string("Вы попали на линию насыщения (") + routine + ")");
         case kRegionHighTemperature:
             if97::Region5State<Parts>(p, t, s);
             break;
         default:
-            throw CalculationError(std::string(routine) + ": no region of state for p = " +
-                                   FormatShortest(p) + " MPa, t = " + FormatShortest(t) + " °C");
+            throw CalculationError(StopCode::NoRegionOfState,
+                                   std::string(routine) +
+                                       ": no region of state for p = " + FormatShortest(p) +
+                                       " MPa, t = " + FormatShortest(t) + " °C");
     }
     if97::TransportState<Parts>(s);
     return s;
@@ -111,7 +114,8 @@ double PR_PT(double p, double t) {
 
 SaturationStates Saturation_P(double p) {
     if (p > PKR)
-        throw CalculationError("При данном давлении нет состояния насыщения (Saturation_P)");
+        throw CalculationError(StopCode::NoSaturation,
+                               "При данном давлении нет состояния насыщения (Saturation_P)");
     const double ts = TS_P(p);
     SaturationStates sat{};
     WaterState& liquid = sat.liquid;

@@ -11,7 +11,8 @@ namespace orvanta {
 double SIGMA_T(double t) {
     const double T = t + if97::kKelvinOffset;
     if (!(T >= iapws::kSigmaTmin && T <= if97::kTc))
-        throw CalculationError("no surface tension outside -25 °C to the critical temperature");
+        throw CalculationError(StopCode::WaterFunctionRange,
+                               "no surface tension outside -25 °C to the critical temperature");
     const double tau = 1.0 - T / if97::kTc;
     return CheckFinite(iapws::kSigmaB * std::pow(tau, iapws::kSigmaMu) *
                        (1.0 + iapws::kSigmab * tau));
