@@ -1,5 +1,9 @@
 #include "balance/profile.h"
 
+#include <array>
+#include <vector>
+
+#include "balance/coolant_path.h"
 #include "balance/options.h"
 #include "common/checked_math.h"
 #include "coolants/coolants.h"
@@ -29,39 +33,101 @@ double BranchFlow(double Gtn, double Qbranch, double Qsum) {
     return Div(CheckFinite(Gtn * Qbranch), CheckSum(Qsum));
 }
 
-// The coolant path without a parallel group, from the inlet down.
-// "E + Ev": evaporator, then the economizer, which gets no step of its own
-// (its outlet is the given coolant outlet temperature).
-void EvaporatorEconomizer(CoolantCode c, double Qis, double Gis, double pTN, double TtnB,
-                          double TtnE, double& TtnIsB, double& TtnIsE, double& TtnEkB,
-                          double& TtnEkE) {
-    TtnIsB = TtnB;
-    Down(c, Qis, Gis, pTN, TtnIsB, TtnIsE);
-    TtnEkB = TtnIsE;
-    TtnEkE = TtnE;
+// The four sections' loads, and where their coolant flows and boundary
+// temperatures go, by SectionKind.
+struct ProfileFields {
+    std::array<double, kSectionKindCount> Q;
+    std::array<double*, kSectionKindCount> G, in, out;
+};
+
+std::size_t At(SectionKind kind) {
+    return static_cast<std::size_t>(kind);
 }
 
-// "E + Ev + PS": superheater, evaporator, economizer, each stepped down.
-void SuperheaterEvaporatorEconomizer(CoolantCode c, double Qek, double Qis, double Qpe, double Gtn,
-                                     double pTN, double TtnB, double& TtnPeB, double& TtnPeE,
-                                     double& TtnIsB, double& TtnIsE, double& TtnEkB,
-                                     double& TtnEkE) {
-    TtnPeB = TtnB;
-    Down(c, Qpe, Gtn, pTN, TtnPeB, TtnPeE);
-    TtnIsB = TtnPeE;
-    Down(c, Qis, Gtn, pTN, TtnIsB, TtnIsE);
-    TtnEkB = TtnIsE;
-    Down(c, Qek, Gtn, pTN, TtnEkB, TtnEkE);
+// A section's place on the path.
+struct Place {
+    std::size_t stage, branch, index;
+    SectionKind kind;
+};
+
+// The scheme's path with the profile's steps along it: the flows first, then
+// every section stepped up from the outlet back, then every section stepped
+// down from the inlet on, then the sections between their neighbours. The
+// table steps a section down only where the temperature ahead of it is known
+// by then, and up only where the one after it is.
+class PathFollower {
+public:
+    PathFollower(const CoolantStages& stages, const ProfileFields& f, double TtnB, double TtnE)
+        : stages_(stages), f_(f), TtnB_(TtnB), TtnE_(TtnE) {
+        for (std::size_t i = 0; i < stages.size(); ++i)
+            for (std::size_t j = 0; j < stages[i].size(); ++j)
+                for (std::size_t m = 0; m < stages[i][j].size(); ++m)
+                    places_.push_back({i, j, m, stages[i][j][m]});
+    }
+
+    const std::vector<Place>& places() const { return places_; }
+
+    // The coolant temperature just ahead of the section and just after it.
+    double Ahead(const Place& p) const {
+        if (p.index > 0) return *f_.out[At(stages_[p.stage][p.branch][p.index - 1])];
+        if (p.stage == 0) return TtnB_;
+        return *f_.out[At(stages_[p.stage - 1].back().back())];
+    }
+    double After(const Place& p) const {
+        const CoolantBranch& branch = stages_[p.stage][p.branch];
+        if (p.index + 1 < branch.size()) return *f_.in[At(branch[p.index + 1])];
+        if (p.stage + 1 == stages_.size()) return TtnE_;
+        return *f_.in[At(stages_[p.stage + 1].front().front())];
+    }
+
+private:
+    const CoolantStages& stages_;
+    const ProfileFields& f_;
+    double TtnB_, TtnE_;
+    std::vector<Place> places_;
+};
+
+void SplitFlows(const CoolantStages& stages, const ProfileFields& f, double Gtn) {
+    std::array<bool, kSectionKindCount> onPath{};
+    for (const CoolantStage& stage : stages)
+        for (const CoolantBranch& branch : stage)
+            for (const SectionKind kind : branch) onPath[At(kind)] = true;
+    for (std::size_t k = 0; k < kSectionKindCount; ++k)
+        if (!onPath[k]) *f.G[k] = 0.0;
+    for (const CoolantStage& stage : stages) {
+        if (stage.size() < 2) continue;
+        const std::size_t side = At(stage[0].front());
+        double sum = f.Q[side];
+        for (auto kind = stage[1].rbegin(); kind != stage[1].rend(); ++kind) sum += f.Q[At(*kind)];
+        *f.G[side] = BranchFlow(Gtn, f.Q[side], sum);
+        const double rest = CheckFinite(Gtn - *f.G[side]);
+        for (const SectionKind kind : stage[1]) *f.G[At(kind)] = rest;
+    }
 }
 
-// The cold side in series, worked up from the outlet: economizer, evaporator.
-void UpEconomizerEvaporator(CoolantCode c, double Qek, double Qis, double Gtn, double pTN,
-                            double TtnE, double& TtnIsB, double& TtnIsE, double& TtnEkB,
-                            double& TtnEkE) {
-    TtnEkE = TtnE;
-    Up(c, Qek, Gtn, pTN, TtnEkE, TtnEkB);
-    TtnIsE = TtnEkB;
-    Up(c, Qis, Gtn, pTN, TtnIsE, TtnIsB);
+void FollowPath(const CoolantScheme& scheme, CoolantCode c, double Gtn, double pTN, double TtnB,
+                double TtnE, const ProfileFields& f) {
+    SplitFlows(scheme.stages, f, Gtn);
+    const PathFollower path(scheme.stages, f, TtnB, TtnE);
+    const auto stepOf = [&](const Place& p) { return scheme.steps[At(p.kind)]; };
+    for (auto p = path.places().rbegin(); p != path.places().rend(); ++p) {
+        if (stepOf(*p) != CoolantStep::Up) continue;
+        const std::size_t k = At(p->kind);
+        *f.out[k] = path.After(*p);
+        Up(c, f.Q[k], *f.G[k], pTN, *f.out[k], *f.in[k]);
+    }
+    for (const Place& p : path.places()) {
+        if (stepOf(p) != CoolantStep::Down) continue;
+        const std::size_t k = At(p.kind);
+        *f.in[k] = path.Ahead(p);
+        Down(c, f.Q[k], *f.G[k], pTN, *f.in[k], *f.out[k]);
+    }
+    for (const Place& p : path.places()) {
+        if (stepOf(p) != CoolantStep::Between) continue;
+        const std::size_t k = At(p.kind);
+        *f.in[k] = path.Ahead(p);
+        *f.out[k] = path.After(p);
+    }
 }
 
 }  // namespace
@@ -71,119 +137,35 @@ void TTN_PRT(char ReheaterFlag, CoolantCode coolant, std::int32_t SectionSet,
              double Gtn, double pTN, double TtnB, double TtnE, double& Gek, double& Gis,
              double& Gpe, double& Gpp, double& TtnPPb, double& TtnPPe, double& TtnPeB,
              double& TtnPeE, double& TtnIsB, double& TtnIsE, double& TtnEkB, double& TtnEkE) {
-    const CoolantCode c = coolant;
     Gek = Gis = Gpe = Gpp = Gtn;
-
-    if (ReheaterFlag == kSectionAbsent) {
-        Gpp = 0.0;
-        if (SectionSet == kSetEconomizerEvaporator) {
-            Gpe = 0.0;
-            EvaporatorEconomizer(c, Qis, Gis, pTN, TtnB, TtnE, TtnIsB, TtnIsE, TtnEkB, TtnEkE);
-        } else if (SectionSet == kSetWithSuperheater) {
-            SuperheaterEvaporatorEconomizer(c, Qek, Qis, Qpe, Gtn, pTN, TtnB, TtnPeB, TtnPeE,
-                                            TtnIsB, TtnIsE, TtnEkB, TtnEkE);
-        }
-        return;
-    }
-    if (ReheaterFlag != kSectionPresent || SectionSet != kSetWithReheater) return;
-
-    // Hot-side series sections are worked downstream from TtnB, cold-side ones
-    // upstream from TtnE; a parallel branch without a step of its own runs
-    // between the junctions.
-    switch (ReheaterPlacement) {
-        case kReheaterBesideSuperheater:
-            Gpp = BranchFlow(Gtn, Qpp, Qpp + Qpe);
-            Gpe = CheckFinite(Gtn - Gpp);
-            UpEconomizerEvaporator(c, Qek, Qis, Gtn, pTN, TtnE, TtnIsB, TtnIsE, TtnEkB, TtnEkE);
-            TtnPeE = TtnIsB;
-            TtnPPe = TtnIsB;
-            TtnPeB = TtnB;
-            TtnPPb = TtnB;
-            break;
-        case kReheaterBesideEvaporator:
-            Gpp = BranchFlow(Gtn, Qpp, Qpp + Qis);
-            Gis = CheckFinite(Gtn - Gpp);
-            TtnEkE = TtnE;
-            Up(c, Qek, Gek, pTN, TtnEkE, TtnEkB);
-            TtnIsE = TtnEkB;
-            TtnPPe = TtnEkB;
-            TtnPeB = TtnB;
-            Down(c, Qpe, Gpe, pTN, TtnPeB, TtnPeE);
-            TtnIsB = TtnPeE;
-            TtnPPb = TtnPeE;
-            break;
-        case kReheaterBesideEconomizer:
-            Gpp = BranchFlow(Gtn, Qpp, Qpp + Qek);
-            Gek = CheckFinite(Gtn - Gpp);
-            TtnPeB = TtnB;
-            Down(c, Qpe, Gpe, pTN, TtnPeB, TtnPeE);
-            TtnIsB = TtnPeE;
-            Down(c, Qis, Gis, pTN, TtnIsB, TtnIsE);
-            TtnEkB = TtnIsE;
-            TtnPPb = TtnIsE;
-            TtnEkE = TtnE;
-            TtnPPe = TtnE;
-            break;
-        case kReheaterBesideEvaporatorEconomizer:
-            Gpp = BranchFlow(Gtn, Qpp, Qpp + Qek + Qis);
-            Gek = CheckFinite(Gtn - Gpp);
-            Gis = Gek;
-            TtnPeB = TtnB;
-            Down(c, Qpe, Gpe, pTN, TtnPeB, TtnPeE);
-            TtnIsB = TtnPeE;
-            TtnPPb = TtnPeE;
-            TtnPPe = TtnE;
-            TtnEkE = TtnE;
-            Down(c, Qis, Gis, pTN, TtnIsB, TtnIsE);  // continues the chain; the economizer does not
-            TtnEkB = TtnIsE;
-            break;
-        case kReheaterFirst:
-            // No parallel group: worked upstream throughout, so TtnPPb is a
-            // result and need not equal TtnB.
-            UpEconomizerEvaporator(c, Qek, Qis, Gtn, pTN, TtnE, TtnIsB, TtnIsE, TtnEkB, TtnEkE);
-            TtnPeE = TtnIsB;
-            Up(c, Qpe, Gpe, pTN, TtnPeE, TtnPeB);
-            TtnPPe = TtnPeB;
-            Up(c, Qpp, Gpp, pTN, TtnPPe, TtnPPb);
-            break;
-        case kReheaterAfterSuperheater:
-            UpEconomizerEvaporator(c, Qek, Qis, Gtn, pTN, TtnE, TtnIsB, TtnIsE, TtnEkB, TtnEkE);
-            TtnPPe = TtnIsB;
-            Up(c, Qpp, Gpp, pTN, TtnPPe, TtnPPb);
-            TtnPeE = TtnPPb;
-            Up(c, Qpe, Gpe, pTN, TtnPeE, TtnPeB);
-            break;
-        default:
-            break;
-    }
+    if (ReheaterFlag == kSectionAbsent) Gpp = 0.0;
+    // The reheater flag and the set must agree on the reheater.
+    const bool agree = (ReheaterFlag == kSectionAbsent && SectionSet != kSetWithReheater) ||
+                       (ReheaterFlag == kSectionPresent && SectionSet == kSetWithReheater);
+    const CoolantScheme* scheme =
+        agree ? FindCoolantScheme(kOnceThrough, SectionSet, ReheaterPlacement, 0) : nullptr;
+    if (scheme == nullptr) return;
+    FollowPath(*scheme, coolant, Gtn, pTN, TtnB, TtnE,
+               {{Qek, Qis, Qpe, Qpp},
+                {&Gek, &Gis, &Gpe, &Gpp},
+                {&TtnEkB, &TtnIsB, &TtnPeB, &TtnPPb},
+                {&TtnEkE, &TtnIsE, &TtnPeE, &TtnPPe}});
 }
 
 void TTN_EC(CoolantCode coolant, std::int32_t SectionSet, std::int32_t SuperheaterPlacement,
             double Qek, double Qis, double Qpe, double Gtn, double pTN, double TtnB, double TtnE,
             double& Gek, double& Gis, double& Gpe, double& TtnPeB, double& TtnPeE, double& TtnIsB,
             double& TtnIsE, double& TtnEkB, double& TtnEkE) {
-    const CoolantCode c = coolant;
     Gek = Gis = Gpe = Gtn;
-
-    if (SectionSet == kSetEconomizerEvaporator) {
-        Gpe = 0.0;
-        EvaporatorEconomizer(c, Qis, Gis, pTN, TtnB, TtnE, TtnIsB, TtnIsE, TtnEkB, TtnEkE);
-    } else if (SectionSet == kSetWithSuperheater && SuperheaterPlacement == kSuperheaterSeries) {
-        SuperheaterEvaporatorEconomizer(c, Qek, Qis, Qpe, Gtn, pTN, TtnB, TtnPeB, TtnPeE, TtnIsB,
-                                        TtnIsE, TtnEkB, TtnEkE);
-    } else if (SectionSet == kSetWithSuperheater && SuperheaterPlacement == kSuperheaterParallel) {
-        // The superheater beside the evaporator and economizer in series; only
-        // the economizer, on the cold side, gets a step.
-        Gpe = BranchFlow(Gtn, Qpe, Qpe + Qek + Qis);
-        Gek = CheckFinite(Gtn - Gpe);
-        Gis = Gek;
-        TtnEkE = TtnE;
-        Up(c, Qek, Gek, pTN, TtnEkE, TtnEkB);
-        TtnIsB = TtnB;
-        TtnIsE = TtnEkB;
-        TtnPeB = TtnB;
-        TtnPeE = TtnE;
-    }
+    const CoolantScheme* scheme =
+        FindCoolantScheme(kNaturalCirculation, SectionSet, 0, SuperheaterPlacement);
+    if (scheme == nullptr) return;
+    double noReheater[3] = {};  // its flow and ends, which no natural-circulation path has
+    FollowPath(*scheme, coolant, Gtn, pTN, TtnB, TtnE,
+               {{Qek, Qis, Qpe, 0.0},
+                {&Gek, &Gis, &Gpe, &noReheater[0]},
+                {&TtnEkB, &TtnIsB, &TtnPeB, &noReheater[1]},
+                {&TtnEkE, &TtnIsE, &TtnPeE, &noReheater[2]}});
 }
 
 }  // namespace orvanta

@@ -1,6 +1,6 @@
 #include "case/calculate_command.h"
 
-#include "balance/balance.h"
+#include "case/case_balance.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -26,11 +26,8 @@ void WriteFixedOptions(SgCase& c, std::int32_t superheaterPlacement) {
 
 ResultsMask RunCase(SgCase& c, std::int32_t superheaterPlacement) {
     WriteFixedOptions(c, superheaterPlacement);
-    CALC_SG(c.CoolantCode, c.EvaporatorKind, c.SuperheaterFlag, c.ReheaterFlag, c.FlowEk, c.FlowIs,
-            c.FlowPe, c.FlowPp, c.SectionSet, c.ReheaterPlacement, c.SuperheaterPlacement, c.Kz,
-            c.D, c.Dpp, c.Apr, c.pRT, c.Tpw, c.Tpar, c.pTN, c.TtnB, c.TtnE, c.Ppp, c.XppB, c.TppB,
-            c.TppE, c.Gtn, c.Gek, c.Gis, c.Gpe, c.Gpp, c.Qpg, c.Qek, c.Qis, c.Qpe, c.Qpp, c.TtnIsE,
-            c.TtnPeE, c.TtnPPe, c.dtEk, c.dtIs, c.dtPe, c.dtPp, c.dtminIs, c.Tz);
+    BalanceResults run;
+    RunBalanceOn(c, run);
     return ResultsWritten(c.EvaporatorKind, c.SectionSet);
 }
 

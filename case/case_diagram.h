@@ -24,7 +24,9 @@ struct CaseDiagram {
 CaseDiagram DrawCaseDiagram(const SgCase& sg, int points = kDefaultDiagramPoints);
 
 // The crossings inside a section that the end checks let pass, each naming
-// the section, the gap and where it lies.
+// the section, the gap and where it lies; none after a stop in the heads,
+// which says it.
+std::vector<std::string> CrossingWarnings(const Diagram& d);
 std::vector<std::string> CrossingWarnings(const CaseDiagram& d);
 
 }  // namespace orvanta

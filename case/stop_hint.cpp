@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "case/case_diagram.h"
+#include "case/case_outcome.h"
 #include "case/case_schema.h"
 #include "common/format.h"
 #include "water/water.h"
@@ -67,18 +67,14 @@ std::string SectionInputs(const SgCase& sg, SectionKind kind) {
 
 // The first section, in the order the heads check them, whose coolant is not
 // hotter than the water at both ends.
-std::optional<std::string> FailingSection(const SgCase& sg) {
-    try {
-        const CaseDiagram d = DrawCaseDiagram(sg, 2);
-        for (const DiagramSection& s : d.diagram.sections) {
-            if (s.coolantIn > s.waterOut && s.coolantOut > s.waterIn) continue;
-            return std::string(SectionName(s.kind)) + ": coolant " + Number(s.coolantIn) + " → " +
-                   Number(s.coolantOut) + " °C, water " + Number(s.waterIn) + " → " +
-                   Number(s.waterOut) +
-                   " °C; the coolant must be hotter than the water at both ends (look at " +
-                   SectionInputs(sg, s.kind) + ")";
-        }
-    } catch (const Error&) {
+std::optional<std::string> FailingSection(const SgCase& sg, const Sections& sections) {
+    for (const Section& s : sections) {
+        if (s.coolantIn > s.waterOut.t && s.coolantOut > s.waterIn.t) continue;
+        return std::string(SectionName(s.kind)) + ": coolant " + Number(s.coolantIn) + " → " +
+               Number(s.coolantOut) + " °C, water " + Number(s.waterIn.t) + " → " +
+               Number(s.waterOut.t) +
+               " °C; the coolant must be hotter than the water at both ends (look at " +
+               SectionInputs(sg, s.kind) + ")";
     }
     return std::nullopt;
 }
@@ -124,9 +120,14 @@ std::string FaultingInput(const SgCase& sg) {
 }  // namespace
 
 std::optional<std::string> StopHint(const SgCase& sg, const CaseFailure& f) {
+    return StopHint(sg, f, EvaluateBalance(sg).sections);
+}
+
+std::optional<std::string> StopHint(const SgCase& sg, const CaseFailure& f,
+                                    const Sections& sections) {
     switch (f.code) {
         case StopCode::SectionTemperatures:
-            return FailingSection(sg);
+            return FailingSection(sg, sections);
         case StopCode::ReheaterInlet:
             return "look at " + Shown(sg, {XppB, TppB, Ppp}) +
                    ": a superheated reheater inlet (Xпп.вх > 1) must not be below " +

@@ -6,13 +6,19 @@
 #include <optional>
 #include <string>
 
+#include "balance/section.h"
 #include "case/case_failure.h"
 #include "case/sg_case.h"
 
 namespace orvanta {
 
-// For the stop of the calculate command on this case (its inputs as read);
-// none where the stop's text says all there is.
+// For the stop of the calculate command on this case (its inputs as read),
+// with the sections its balance gave before the stop (none before the
+// profile); none where the stop's text says all there is.
+std::optional<std::string> StopHint(const SgCase& sg, const CaseFailure& failure,
+                                    const Sections& sections);
+
+// The same, the sections taken from a run of the balance of its own.
 std::optional<std::string> StopHint(const SgCase& sg, const CaseFailure& failure);
 
 }  // namespace orvanta

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "balance/loads.h"
-#include "balance/options.h"
 #include "common/checked_math.h"
 #include "diagram/gap_minimum.h"
 #include "water/water.h"
@@ -60,84 +58,35 @@ WaterPiece Isothermal(double t, double qA, double qB) {
     return {true, 0, t, t, 0, 0, qA, qB};
 }
 
-// The coolant's side of a section, as the heat balance gave it.
-struct CoolantSide {
-    double load, flow, in, out;
-};
-
-// A section the water crosses from tIn to tOut at pressure p, one piece by
-// temperature; ends() gives the water's end enthalpies, looked up only where
-// the section carries a load.
-template <class Ends>
-SectionSetup ByTemperatureSection(SectionKind kind, double p, const CoolantSide& coolant,
-                                  double tIn, double tOut, Ends ends) {
+// The section's lines as the balance gave its ends; the water side's pieces
+// only where it carries a load.
+SectionSetup Setup(const DiagramInputs& in, const Section& from) {
     SectionSetup s;
-    s.section.kind = kind;
-    s.section.load = coolant.load;
-    s.section.coolantFlow = coolant.flow;
-    s.section.coolantIn = coolant.in;
-    s.section.coolantOut = coolant.out;
-    s.section.waterIn = tIn;
-    s.section.waterOut = tOut;
-    if (coolant.load != 0) {
-        const std::pair<double, double> h = ends();
-        s.water.hIn = h.first;
-        s.water.hOut = h.second;
-        s.water.pieces = {ByTemperature(p, tIn, tOut, h.first, h.second, 0, coolant.load)};
-    }
-    return s;
-}
-
-SectionSetup Economizer(const DiagramInputs& in) {
-    const double tIn = in.EvaporatorKind == kNaturalCirculation ? in.Tz : in.Tpw;
-    return ByTemperatureSection(SectionKind::Economizer, in.pRT,
-                                {in.Qek, in.Gek, in.TtnEkB, in.TtnEkE}, tIn, TS_P(in.pRT), [&] {
-                                    return std::pair{H_PT(in.pRT, tIn), HSW_P(in.pRT)};
-                                });
-}
-
-SectionSetup Evaporator(const DiagramInputs& in) {
-    SectionSetup s;
-    s.section.kind = SectionKind::Evaporator;
-    const double ts = TS_P(in.pRT);
-    s.section.load = in.Qis;
-    s.section.coolantFlow = in.Gis;
-    s.section.coolantIn = in.TtnIsB;
-    s.section.coolantOut = in.TtnIsE;
-    s.section.waterIn = s.section.waterOut = ts;
-    if (in.Qis != 0) s.water.pieces = {Isothermal(ts, 0, in.Qis)};
-    return s;
-}
-
-SectionSetup Superheater(const DiagramInputs& in) {
-    return ByTemperatureSection(SectionKind::Superheater, in.pRT,
-                                {in.Qpe, in.Gpe, in.TtnPeB, in.TtnPeE}, TS_P(in.pRT), in.Tpar, [&] {
-                                    return std::pair{HSP_P(in.pRT), H_PT(in.pRT, in.Tpar)};
-                                });
-}
-
-SectionSetup Reheater(const DiagramInputs& in) {
-    SectionSetup s;
-    s.section.kind = SectionKind::Reheater;
-    const double ts = TS_P(in.Ppp);
-    s.section.load = in.Qpp;
-    s.section.coolantFlow = in.Gpp;
-    s.section.coolantIn = in.TtnPPb;
-    s.section.coolantOut = in.TtnPPe;
-    s.section.waterIn = in.XppB > 1.0 ? in.TppB : ts;
-    s.section.waterOut = in.TppE;
-    if (in.Qpp == 0) return s;
-    s.water.hIn = ReheaterInletEnthalpy(in.XppB, in.Ppp, in.TppB);
-    s.water.hOut = ReheaterOutletEnthalpy(in.Ppp, in.TppE);
-    if (in.XppB > 1.0) {
+    DiagramSection& d = s.section;
+    d.kind = from.kind;
+    d.load = from.load;
+    d.coolantFlow = from.coolantFlow;
+    d.coolantIn = from.coolantIn;
+    d.coolantOut = from.coolantOut;
+    d.waterIn = from.waterIn.t;
+    d.waterOut = from.waterOut.t;
+    if (from.load == 0) return s;
+    const double p = from.waterIn.p;
+    s.water.hIn = from.waterIn.h;
+    s.water.hOut = from.waterOut.h;
+    if (from.kind == SectionKind::Evaporator) {
+        s.water.pieces = {Isothermal(d.waterIn, 0, d.load)};
+    } else if (from.kind != SectionKind::Reheater || in.XppB > 1.0) {
         s.water.pieces = {
-            ByTemperature(in.Ppp, in.TppB, in.TppE, s.water.hIn, s.water.hOut, 0, in.Qpp)};
-        return s;
+            ByTemperature(p, d.waterIn, d.waterOut, s.water.hIn, s.water.hOut, 0, d.load)};
+    } else {
+        // Wet or dry saturated steam enters: it boils dry at Ts(p) first.
+        const double hDry = HSP_P(p);
+        const double qDry = in.XppB < 1.0 ? HeatAt(d, s.water, hDry) : 0.0;
+        if (in.XppB < 1.0) s.water.pieces.push_back(Isothermal(d.waterIn, 0, qDry));
+        s.water.pieces.push_back(
+            ByTemperature(p, d.waterIn, d.waterOut, hDry, s.water.hOut, qDry, d.load));
     }
-    const double hDry = HSP_P(in.Ppp);
-    const double qDry = in.XppB < 1.0 ? HeatAt(s.section, s.water, hDry) : 0.0;
-    if (in.XppB < 1.0) s.water.pieces.push_back(Isothermal(ts, 0, qDry));
-    s.water.pieces.push_back(ByTemperature(in.Ppp, ts, in.TppE, hDry, s.water.hOut, qDry, in.Qpp));
     return s;
 }
 
@@ -218,28 +167,10 @@ bool CoolantLine::IsSaturation(double t) const {
     return pTN_ < PKR && t == TS_P(pTN_);
 }
 
-const char* SectionName(SectionKind kind) {
-    switch (kind) {
-        case SectionKind::Economizer:
-            return "economizer";
-        case SectionKind::Evaporator:
-            return "evaporator";
-        case SectionKind::Superheater:
-            return "superheater";
-        case SectionKind::Reheater:
-            return "reheater";
-    }
-    return "section";
-}
-
 Diagram BuildDiagram(const DiagramInputs& in, int points) {
     points = std::clamp(points, 2, kMaxDiagramPoints);
     std::vector<SectionSetup> setups;
-    setups.push_back(Economizer(in));
-    setups.push_back(Evaporator(in));
-    if (in.SectionSet == kSetWithSuperheater || in.SectionSet == kSetWithReheater)
-        setups.push_back(Superheater(in));
-    if (in.SectionSet == kSetWithReheater) setups.push_back(Reheater(in));
+    for (const Section& s : in.sections) setups.push_back(Setup(in, s));
 
     Diagram d;
     for (SectionSetup& setup : setups) {

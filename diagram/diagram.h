@@ -16,29 +16,19 @@
 #include <string>
 #include <vector>
 
+#include "balance/coolant_path.h"
+#include "balance/section.h"
 #include "coolants/coolants.h"
 
 namespace orvanta {
 
-enum class SectionKind { Economizer, Evaporator, Superheater, Reheater };
-inline constexpr int kSectionKindCount = 4;
-
-// "economizer", "evaporator", "superheater", "reheater".
-const char* SectionName(SectionKind kind);
-
-// What the diagram is drawn from: the case's options and inputs, and the
-// loads, flows and boundary temperatures of the balance's profile.
+// What the diagram is drawn from: the sections of one run of the balance, and
+// what the lines between their ends need.
 struct DiagramInputs {
     CoolantCode coolant = 0;
-    char EvaporatorKind = 0;
-    std::int32_t SectionSet = 0;
-    double pRT = 0, Tpw = 0, Tpar = 0, pTN = 0;
-    double Ppp = 0, XppB = 0, TppB = 0, TppE = 0;
-    double Qek = 0, Qis = 0, Qpe = 0, Qpp = 0;
-    double Gek = 0, Gis = 0, Gpe = 0, Gpp = 0;
-    double Tz = 0;  // natural circulation: the economizer's water inlet
-    double TtnEkB = 0, TtnEkE = 0, TtnIsB = 0, TtnIsE = 0;
-    double TtnPeB = 0, TtnPeE = 0, TtnPPb = 0, TtnPPe = 0;
+    double pTN = 0;   // the coolant's pressure, MPa
+    double XppB = 0;  // the reheater inlet's dryness; above 1 superheated
+    Sections sections;
 };
 
 struct DiagramPoint {
@@ -87,17 +77,8 @@ private:
 inline constexpr int kDefaultDiagramPoints = 101;
 inline constexpr int kMaxDiagramPoints = 100000;
 
-// The sections the set has, at least `points` points each (2 … kMaxDiagramPoints).
+// The sections given, at least `points` points each (2 … kMaxDiagramPoints).
 // Water and coolant routines' stops pass through.
 Diagram BuildDiagram(const DiagramInputs& in, int points = kDefaultDiagramPoints);
-
-// The coolant's path through the sections, inlet first: each stage holds one
-// branch, or two that the coolant passes side by side; a branch is a chain of
-// sections in the coolant's order.
-using CoolantBranch = std::vector<SectionKind>;
-using CoolantStage = std::vector<CoolantBranch>;
-std::vector<CoolantStage> CoolantPath(char EvaporatorKind, std::int32_t SectionSet,
-                                      std::int32_t ReheaterPlacement,
-                                      std::int32_t SuperheaterPlacement);
 
 }  // namespace orvanta

@@ -29,15 +29,15 @@ struct SectionLook {
     QColor fill;
 };
 
-SectionLook LookOf(Section s) {
+SectionLook LookOf(SectionKind s) {
     switch (s) {
-        case Section::Reheater:
+        case SectionKind::Reheater:
             return {"ПП", "SS", "промперегреватель", QColor(214, 240, 214)};
-        case Section::Superheater:
+        case SectionKind::Superheater:
             return {"ПЕ", "PS", "пароперегреватель", QColor(255, 224, 196)};
-        case Section::Evaporator:
+        case SectionKind::Evaporator:
             return {"И", "Ev", "испаритель", QColor(255, 246, 190)};
-        case Section::Economizer:
+        case SectionKind::Economizer:
             return {"Э", "E", "экономайзер", QColor(208, 228, 255)};
     }
     return {"", "", "", Qt::white};
@@ -95,7 +95,7 @@ void Text(QPainter& p, const QRectF& box, int flags, const QString& text, const 
     p.restore();
 }
 
-void Box(QPainter& p, const QRectF& r, Section s) {
+void Box(QPainter& p, const QRectF& r, SectionKind s) {
     const SectionLook look = LookOf(s);
     p.save();
     p.setPen(QPen(kOutline, 2));
@@ -214,7 +214,7 @@ QImage DrawScheme(const Scheme& scheme) {
              "Gss", Font(14, true), kCoolant);
         Text(p, QRectF(kMainCentre + 10, splitY - 2, 120, 20), Qt::AlignLeft | Qt::AlignTop,
              "G - Gss", Font(14, true), kCoolant);
-        Box(p, side, Section::Reheater);
+        Box(p, side, SectionKind::Reheater);
         ReheatPorts(p, side, 4);
     }
 
@@ -222,7 +222,7 @@ QImage DrawScheme(const Scheme& scheme) {
     // section, live steam out of the superheater.
     QList<QRectF> waterBoxes;  // economizer first
     for (int i = rows - 1; i >= 0; --i) {
-        if (scheme.mainPath[i] == Section::Reheater) {
+        if (scheme.mainPath[i] == SectionKind::Reheater) {
             ReheatPorts(p, rowBox(i), 150);
             continue;
         }

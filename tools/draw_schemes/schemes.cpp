@@ -1,19 +1,26 @@
 #include "tools/draw_schemes/schemes.h"
 
+#include "balance/coolant_path.h"
+#include "balance/options.h"
+
 namespace orvanta::schemes {
 
-const std::vector<Scheme>& AllSchemes() {
-    using enum Section;
-    const auto* c = kReheaterChoices.data();
-    static const std::vector<Scheme> kSchemes = {
-        {&c[0], {Superheater, Evaporator, Economizer}, 0, 0},  // (ПП  II  ПЕ) -> И -> Э
-        {&c[1], {Superheater, Evaporator, Economizer}, 1, 1},  // ПЕ -> (ПП  II  И) -> Э
-        {&c[2], {Superheater, Evaporator, Economizer}, 2, 2},  // ПЕ -> И -> (ПП  II  Э)
-        {&c[3], {Superheater, Evaporator, Economizer}, 1, 2},  // ПЕ -> (ПП  II  Э+И)
-        {&c[4], {Reheater, Superheater, Evaporator, Economizer}},
-        {&c[5], {Superheater, Reheater, Evaporator, Economizer}},
-    };
-    return kSchemes;
+std::vector<Scheme> AllSchemes() {
+    std::vector<Scheme> schemes;
+    for (const ReheaterChoice& choice : kReheaterChoices) {
+        Scheme s{&choice, {}};
+        // A parallel stage's first branch is the reheater, drawn beside the
+        // rows of the second.
+        for (const CoolantStage& stage :
+             CoolantPath(kOnceThrough, kSetWithReheater, choice.placement, kSuperheaterSeries)) {
+            const CoolantBranch& main = stage.back();
+            if (stage.size() > 1) s.parallelFirst = static_cast<int>(s.mainPath.size());
+            s.mainPath.insert(s.mainPath.end(), main.begin(), main.end());
+            if (stage.size() > 1) s.parallelLast = static_cast<int>(s.mainPath.size()) - 1;
+        }
+        schemes.push_back(std::move(s));
+    }
+    return schemes;
 }
 
 }  // namespace orvanta::schemes

@@ -4,21 +4,20 @@
 
 #include <vector>
 
+#include "balance/section.h"
 #include "case/option_choices.h"
 
 namespace orvanta::schemes {
 
-enum class Section { Reheater, Superheater, Evaporator, Economizer };
-
 struct Scheme {
-    const ReheaterChoice* choice;   // caption and file name
-    std::vector<Section> mainPath;  // from the coolant inlet down
+    const ReheaterChoice* choice;       // caption and file name
+    std::vector<SectionKind> mainPath;  // from the coolant inlet down
     // Rows of mainPath the reheater runs beside; first < 0: it is in mainPath.
     int parallelFirst = -1;
     int parallelLast = -1;
 };
 
-// In the order of the placement group's items.
-const std::vector<Scheme>& AllSchemes();
+// In the order of the placement group's items, from the coolant paths.
+std::vector<Scheme> AllSchemes();
 
 }  // namespace orvanta::schemes

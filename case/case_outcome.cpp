@@ -1,0 +1,59 @@
+#include "case/case_outcome.h"
+
+#include "case/calculate_command.h"
+#include "case/case_balance.h"
+#include "case/case_diagram.h"
+#include "case/case_warnings.h"
+#include "case/stop_hint.h"
+
+namespace orvanta {
+
+CaseOutcome EvaluateBalance(const SgCase& start) {
+    CaseOutcome o;
+    o.calculated = start;
+    o.written = ResultsWritten(start.EvaporatorKind, start.SectionSet);
+    BalanceResults run;
+    try {
+        CaseFieldInputs inputs(start);
+        ReadCaseInputs(o.calculated, inputs);
+        WriteFixedOptions(o.calculated, start.SuperheaterPlacement);
+        RunBalanceOn(o.calculated, run);
+    } catch (const Error& e) {
+        o.failure = FailureOf(e);
+    }
+    if (!run.profiled) return o;
+    try {
+        o.sections = BalanceSections(BalanceCaseOf(o.calculated), run);
+    } catch (const Error& e) {
+        o.diagramFailure = FailureOf(e);
+    }
+    return o;
+}
+
+CaseOutcome Evaluate(const SgCase& start, int points) {
+    CaseOutcome o = EvaluateBalance(start);
+    o.inputWarnings = InputWarnings(o.calculated);
+    if (o.failure) o.hint = StopHint(o.calculated, *o.failure, o.sections);
+    if (o.sections.empty()) return o;
+    try {
+        o.diagram = BuildDiagram(
+            {o.calculated.CoolantCode, o.calculated.pTN, o.calculated.XppB, o.sections}, points);
+    } catch (const Error& e) {
+        o.diagramFailure = FailureOf(e);
+        return o;
+    }
+    if (!o.failure) o.crossingWarnings = CrossingWarnings(*o.diagram);
+    return o;
+}
+
+std::vector<std::string> OutcomeWarnings(const CaseOutcome& o) {
+    std::vector<std::string> warnings = o.inputWarnings;
+    if (o.failure) return warnings;
+    warnings.insert(warnings.end(), o.crossingWarnings.begin(), o.crossingWarnings.end());
+    if (o.diagramFailure)
+        warnings.push_back(std::string("the temperature–heat diagram cannot be drawn: ") +
+                           o.diagramFailure->message);
+    return warnings;
+}
+
+}  // namespace orvanta
