@@ -1,4 +1,4 @@
-// Speed of one whole heat balance, CALC_SG, on three characteristic cases.
+// Speed of one whole heat balance, the driver on values, on three characteristic cases.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,16 +16,34 @@ struct Case {
 };
 
 void BM_CALC_SG(benchmark::State& state, Case c) {
-    double Gtn = 0, Gek = 0, Gis = 0, Gpe = 0, Gpp = 0, Qpg = 0, Qek = 0, Qis = 0, Qpe = 0, Qpp = 0,
-           TtnIsE = 0, TtnPeE = 0, TtnPPe = 0, dtEk = 0, dtIs = 0, dtPe = 0, dtPp = 0, dtminIs = 0,
-           Tz = 0;
+    BalanceCase in;
+    in.coolant = c.coolant;
+    in.EvaporatorKind = c.kind;
+    in.SuperheaterFlag = c.superheater;
+    in.ReheaterFlag = c.reheater;
+    in.FlowEk = in.FlowIs = in.FlowPe = in.FlowPp = kCounterFlow;
+    in.SectionSet = c.set;
+    in.ReheaterPlacement = kReheaterBesideSuperheater;
+    in.SuperheaterPlacement = kSuperheaterSeries;
+    in.Kz = c.Kz;
+    in.D = c.D;
+    in.Dpp = 80;
+    in.Apr = c.Apr;
+    in.pRT = c.pRT;
+    in.Tpw = c.Tpw;
+    in.Tpar = c.Tpar;
+    in.pTN = c.pTN;
+    in.TtnB = c.TtnB;
+    in.TtnE = c.TtnE;
+    in.Ppp = 0.4;
+    in.XppB = 2;
+    in.TppB = 260;
+    in.TppE = 490;
+    BalanceResults out;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(c.pRT);
-        CALC_SG(c.coolant, c.kind, c.superheater, c.reheater, 'P', 'P', 'P', 'P', c.set, 11, 1,
-                c.Kz, c.D, 80, c.Apr, c.pRT, c.Tpw, c.Tpar, c.pTN, c.TtnB, c.TtnE, 0.4, 2, 260, 490,
-                Gtn, Gek, Gis, Gpe, Gpp, Qpg, Qek, Qis, Qpe, Qpp, TtnIsE, TtnPeE, TtnPPe, dtEk,
-                dtIs, dtPe, dtPp, dtminIs, Tz);
-        benchmark::DoNotOptimize(dtminIs);
+        benchmark::DoNotOptimize(in.pRT);
+        RunBalance(in, out);
+        benchmark::DoNotOptimize(out.dtminIs);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "case/calculate_command.h"
 
 #include "case/case_balance.h"
+#include "case/case_outcome.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -40,14 +41,9 @@ SgCase ReadOwnInputs(const SgCase& start) {
 }
 
 std::optional<CaseFailure> CalculateOwnInputs(const SgCase& start, SgCase& sg) {
-    sg = start;
-    CaseFieldInputs inputs(start);
-    try {
-        RunCalculateCommand(sg, inputs, start.SuperheaterPlacement);
-    } catch (const Error& e) {
-        return FailureOf(e);
-    }
-    return std::nullopt;
+    CaseOutcome outcome = EvaluateBalance(start);
+    sg = std::move(outcome.calculated);
+    return outcome.failure;
 }
 
 ResultsMask RunCalculateCommand(SgCase& sg, CaseInputSource& inputs,

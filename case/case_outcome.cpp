@@ -8,11 +8,13 @@
 
 namespace orvanta {
 
-CaseOutcome EvaluateBalance(const SgCase& start) {
+namespace {
+
+// Reads the inputs and runs the balance once; `run` holds all it wrote.
+CaseOutcome Calculate(const SgCase& start, BalanceResults& run) {
     CaseOutcome o;
     o.calculated = start;
     o.written = ResultsWritten(start.EvaporatorKind, start.SectionSet);
-    BalanceResults run;
     try {
         CaseFieldInputs inputs(start);
         ReadCaseInputs(o.calculated, inputs);
@@ -21,18 +23,25 @@ CaseOutcome EvaluateBalance(const SgCase& start) {
     } catch (const Error& e) {
         o.failure = FailureOf(e);
     }
-    if (!run.profiled) return o;
-    try {
-        o.sections = BalanceSections(BalanceCaseOf(o.calculated), run);
-    } catch (const Error& e) {
-        o.diagramFailure = FailureOf(e);
-    }
     return o;
 }
 
+}  // namespace
+
+CaseOutcome EvaluateBalance(const SgCase& start) {
+    BalanceResults run;
+    return Calculate(start, run);
+}
+
 CaseOutcome Evaluate(const SgCase& start, int points) {
-    CaseOutcome o = EvaluateBalance(start);
+    BalanceResults run;
+    CaseOutcome o = Calculate(start, run);
     o.inputWarnings = InputWarnings(o.calculated);
+    try {
+        if (run.profiled) o.sections = BalanceSections(BalanceCaseOf(o.calculated), run);
+    } catch (const Error& e) {
+        o.diagramFailure = FailureOf(e);
+    }
     if (o.failure) o.hint = StopHint(o.calculated, *o.failure, o.sections);
     if (o.sections.empty()) return o;
     try {

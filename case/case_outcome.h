@@ -33,7 +33,7 @@ struct CaseOutcome {
 };
 
 // The balance alone, as a study step and goal seek need it: calculated,
-// written, failure and sections; no hint, diagram or warnings.
+// written and failure; no sections, hint, diagram or warnings.
 CaseOutcome EvaluateBalance(const SgCase& start);
 
 // Everything, the diagram at least `points` points a section. `start` holds the

@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "case/calculate_command.h"
 #include "case/case_file.h"
+#include "case/case_outcome.h"
 #include "common/format.h"
 
 namespace orvanta {
@@ -21,7 +21,9 @@ public:
         ++evaluations;
         SgCase at = start_;
         at.*r_.vary->real = x;
-        if (const std::optional<CaseFailure> failure = CalculateOwnInputs(at, last))
+        CaseOutcome outcome = EvaluateBalance(at);
+        last = std::move(outcome.calculated);
+        if (const std::optional<CaseFailure>& failure = outcome.failure)
             throw SolveError(failure->kind, std::string("at ") + r_.vary->name + " = " +
                                                 FormatShortest(x) + ": " + failure->message);
         lastValue = last.*r_.target->value;

@@ -120,7 +120,7 @@ std::string FaultingInput(const SgCase& sg) {
 }  // namespace
 
 std::optional<std::string> StopHint(const SgCase& sg, const CaseFailure& f) {
-    return StopHint(sg, f, EvaluateBalance(sg).sections);
+    return StopHint(sg, f, Evaluate(sg, 2).sections);
 }
 
 std::optional<std::string> StopHint(const SgCase& sg, const CaseFailure& f,

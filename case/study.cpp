@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "case/calculate_command.h"
 #include "case/case_file.h"
+#include "case/case_outcome.h"
 #include "common/csv.h"
 #include "common/format.h"
 #include "common/input_integer.h"
@@ -72,9 +72,8 @@ SweepRange ParseSweepRange(std::string_view vary) {
 StudyRow StudyStep(const SgCase& base, const InputField& vary, double value) {
     SgCase start = base;
     SetInput(start, vary, value);
-    StudyRow row{value, std::nullopt, {}};
-    row.failure = CalculateOwnInputs(start, row.result);
-    return row;
+    CaseOutcome outcome = EvaluateBalance(start);
+    return {value, std::move(outcome.failure), std::move(outcome.calculated)};
 }
 
 std::vector<StudyRow> RunStudy(const SgCase& base, const InputField& vary,

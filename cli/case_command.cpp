@@ -2,10 +2,8 @@
 #include <iostream>
 #include <memory>
 
-#include "case/calculate_command.h"
 #include "case/case_file.h"
-#include "case/case_warnings.h"
-#include "case/stop_hint.h"
+#include "case/case_outcome.h"
 #include "cli/arguments.h"
 #include "cli/case_output.h"
 #include "cli/case_run.h"
@@ -18,30 +16,26 @@ constexpr const char* kUsage =
     "orvanta-calc case FILE.json|--default [--set FIELD=VALUE]... [--format text|json]";
 
 int RunCase(const CaseOptions& o) {
-    const SgCase start = LoadCase(o);
-    const ResultsMask written = ResultsWritten(start.EvaporatorKind, start.SectionSet);
-    SgCase sg;
-    const std::optional<CaseFailure> failure = CalculateOwnInputs(start, sg);
+    const CaseOutcome outcome = Evaluate(LoadCase(o));
+    const std::vector<std::string> warnings = OutcomeWarnings(outcome);
+    const std::optional<CaseFailure>& failure = outcome.failure;
     if (o.format == "json") {
         nlohmann::ordered_json document;
         if (failure) {
             document["error"] = FailureJson(*failure);
-            if (const auto hint = StopHint(sg, *failure)) document["error"]["hint"] = *hint;
-            document["warnings"] = InputWarnings(sg);
+            if (outcome.hint) document["error"]["hint"] = *outcome.hint;
         } else {
-            document["results"] = ResultsJson(sg, written);
-            document["warnings"] = CaseWarnings(sg);
+            document["results"] = ResultsJson(outcome.calculated, outcome.written);
         }
+        document["warnings"] = warnings;
         std::cout << JsonText(document, 2) << '\n';
     } else if (failure) {
         std::cerr << "error: " << failure->message << '\n';
-        if (const auto hint = StopHint(sg, *failure)) std::cerr << "hint: " << *hint << '\n';
-        for (const std::string& warning : InputWarnings(sg))
-            std::cerr << "warning: " << warning << '\n';
+        if (outcome.hint) std::cerr << "hint: " << *outcome.hint << '\n';
+        for (const std::string& warning : warnings) std::cerr << "warning: " << warning << '\n';
     } else {
-        std::cout << ResultsText(sg);
-        for (const std::string& warning : CaseWarnings(sg))
-            std::cout << "warning: " << warning << '\n';
+        std::cout << ResultsText(outcome.calculated);
+        for (const std::string& warning : warnings) std::cout << "warning: " << warning << '\n';
     }
     return failure ? kCalculationFailed : kDone;
 }

@@ -4,9 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "case/calculate_command.h"
-#include "case/case_diagram.h"
 #include "case/case_file.h"
+#include "case/case_outcome.h"
 #include "cli/arguments.h"
 #include "cli/case_output.h"
 #include "cli/case_run.h"
@@ -23,10 +22,6 @@ constexpr const char* kUsage =
 struct DiagramOptions : CaseOptions {
     int points = kDefaultDiagramPoints;
 };
-
-CaseDiagram Draw(const SgCase& start, int points) {
-    return DrawCaseDiagram(ReadOwnInputs(start), points);
-}
 
 nlohmann::ordered_json OrNull(const std::optional<double>& value) {
     return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
@@ -47,8 +42,8 @@ nlohmann::ordered_json SectionJson(const DiagramSection& s) {
             {"points", points}};
 }
 
-std::string DiagramJson(const CaseDiagram& cd) {
-    const Diagram& d = cd.diagram;
+// A diagram drawn after a stop in the heads carries that stop.
+std::string DiagramJson(const Diagram& d, const std::optional<CaseFailure>& headsStop) {
     nlohmann::ordered_json sections = nlohmann::ordered_json::array();
     for (const DiagramSection& s : d.sections) sections.push_back(SectionJson(s));
     nlohmann::ordered_json document;
@@ -59,13 +54,13 @@ std::string DiagramJson(const CaseDiagram& cd) {
             : nlohmann::ordered_json(nullptr);
     document["crossed"] = d.crossed;
     document["balance_error"] =
-        cd.balanceError ? FailureJson(*cd.balanceError) : nlohmann::ordered_json(nullptr);
+        headsStop ? FailureJson(*headsStop) : nlohmann::ordered_json(nullptr);
     return JsonText(document, 2) + "\n";
 }
 
-std::string DiagramCsv(const CaseDiagram& cd) {
+std::string DiagramCsv(const Diagram& d) {
     std::string text = "section,q,t_coolant,t_water\n";
-    for (const DiagramSection& s : cd.diagram.sections) {
+    for (const DiagramSection& s : d.sections) {
         for (const DiagramPoint& p : s.points) {
             text += SectionName(s.kind);
             text += ',' + FormatShortest(p.q) + ',' + FormatShortest(p.tCoolant) + ',' +
@@ -76,12 +71,11 @@ std::string DiagramCsv(const CaseDiagram& cd) {
 }
 
 int RunDiagram(const DiagramOptions& o) {
-    const SgCase start = LoadCase(o);
-    CaseDiagram cd;
-    try {
-        cd = Draw(start, o.points);
-    } catch (const Error& e) {
-        const CaseFailure failure = FailureOf(e);
+    const CaseOutcome outcome = Evaluate(LoadCase(o), o.points);
+    if (!outcome.diagram) {
+        // A stop while drawing, else the stop before the profile.
+        const CaseFailure& failure =
+            outcome.diagramFailure ? *outcome.diagramFailure : *outcome.failure;
         if (o.format == "json") {
             std::cout << JsonText({{"error", FailureJson(failure)}}, 2) << '\n';
         } else {
@@ -90,11 +84,11 @@ int RunDiagram(const DiagramOptions& o) {
         return kCalculationFailed;
     }
     if (o.format == "json") {
-        std::cout << DiagramJson(cd);
+        std::cout << DiagramJson(*outcome.diagram, outcome.failure);
     } else {
-        std::cout << DiagramCsv(cd);
-        if (cd.balanceError)
-            std::cerr << "the balance stopped: " << cd.balanceError->message << '\n';
+        std::cout << DiagramCsv(*outcome.diagram);
+        if (outcome.failure)
+            std::cerr << "the balance stopped: " << outcome.failure->message << '\n';
     }
     return kDone;
 }
