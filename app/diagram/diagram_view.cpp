@@ -3,7 +3,6 @@
 #include <QVBoxLayout>
 
 #include "app/diagram/diagram_colours.h"
-#include "case/case_warnings.h"
 
 namespace orvanta {
 namespace {
@@ -39,22 +38,22 @@ DiagramView::DiagramView(const DesignScale& scale, QWidget* parent)
     layout->addWidget(warnings_);
 }
 
-const CaseDiagram& DiagramView::showCase(const SgCase& sg) {
-    CaseDiagram d = DrawCaseDiagram(sg);
-    const std::vector<CoolantStage> path = CoolantPath(
-        sg.EvaporatorKind, sg.SectionSet, sg.ReheaterPlacement, sg.SuperheaterPlacement);
-    plot_->setDiagram(d.diagram, LayOutBands(d.diagram, path));
+void DiagramView::showOutcome(const CaseOutcome& o) {
+    if (!o.diagram) return;
+    const SgCase& sg = o.calculated;
+    const CoolantStages path = CoolantPath(sg.EvaporatorKind, sg.SectionSet,
+                                           sg.ReheaterPlacement, sg.SuperheaterPlacement);
+    plot_->setDiagram(*o.diagram, LayOutBands(*o.diagram, path));
     // The inputs past their limits first, as the calculator and the report list them.
     QStringList lines;
-    for (const std::string& w : InputWarnings(sg)) lines << QString::fromStdString(w);
-    for (const std::string& w : CrossingWarnings(d)) lines << QString::fromStdString(w);
-    if (d.balanceError)
+    for (const std::string& w : o.inputWarnings) lines << QString::fromStdString(w);
+    for (const std::string& w : o.crossingWarnings) lines << QString::fromStdString(w);
+    if (o.failure)  // with a diagram, a stop in the heads
         lines << QString::fromUtf8("The temperature heads stop: ") +
-                     QString::fromStdString(d.balanceError->message).simplified();
+                     QString::fromStdString(o.failure->message).simplified();
     warnings_->setText(lines.join('\n'));
     warnings_->setVisible(!lines.isEmpty());
-    shown_ = std::move(d);
-    return *shown_;
+    shown_ = o;
 }
 
 void DiagramView::clear(const QString& note) {

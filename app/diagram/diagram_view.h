@@ -8,7 +8,7 @@
 
 #include "app/diagram/diagram_plot.h"
 #include "app/window/design_scale.h"
-#include "case/case_diagram.h"
+#include "case/case_outcome.h"
 
 namespace orvanta {
 
@@ -17,18 +17,18 @@ class DiagramView : public QWidget {
 public:
     explicit DiagramView(const DesignScale& scale, QWidget* parent = nullptr);
 
-    // Draws the case's diagram along its coolant path. A stop before the
-    // profile propagates and leaves the view as it was.
-    const CaseDiagram& showCase(const SgCase& sg);
+    // Draws a calculation's diagram along its coolant path, with its
+    // warnings and a stop in the heads; one without a diagram shows nothing.
+    void showOutcome(const CaseOutcome& outcome);
     // Nothing but the note.
     void clear(const QString& note);
 
-    const std::optional<CaseDiagram>& shown() const { return shown_; }
+    const std::optional<CaseOutcome>& shown() const { return shown_; }
     DiagramPlot* plot() const { return plot_; }
     QLabel* warnings() const { return warnings_; }
 
 private:
-    std::optional<CaseDiagram> shown_;
+    std::optional<CaseOutcome> shown_;
     DiagramPlot* plot_;
     QLabel* warnings_;
 };

@@ -12,7 +12,7 @@
 #include "app/report/case_rows.h"
 #include "app/report/write_whole.h"
 #include "app/window/U_LR1.h"
-#include "case/case_warnings.h"
+#include "case/case_outcome.h"
 
 namespace orvanta {
 namespace {
@@ -87,7 +87,7 @@ void BuildReport(Tfm_LR1& window, QTextDocument& doc) {
         right += Table(results);
         right += QStringLiteral("<h2>Section heads</h2>") + Table(heads);
         right += QStringLiteral("<h2>Warnings</h2>");
-        const std::vector<std::string> warnings = CaseWarnings(sg);
+        const std::vector<std::string> warnings = OutcomeWarnings(*window.currentOutcome());
         if (warnings.empty()) {
             right += QStringLiteral("<p>None.</p>");
         } else {

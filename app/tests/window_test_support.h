@@ -11,6 +11,7 @@
 #include "app/window/U_LR1.h"
 #include "app/window/window_fields.h"
 #include "case/calculate_command.h"
+#include "case/case_outcome.h"
 #include "common/number_text.h"
 
 namespace orvanta::testing {
@@ -60,11 +61,16 @@ inline void SetInput(const Tfm_LR1& w, NumberInputs& inputs, CaseInput field, do
 }
 
 // What the core computes for the window's options and these inputs.
+inline CaseOutcome CoreOutcome(const SgCase& options, NumberInputs inputs = {},
+                               std::int32_t superheaterPlacement = 1) {
+    SgCase sg = options;
+    ReadCaseInputs(sg, inputs);
+    sg.SuperheaterPlacement = superheaterPlacement;
+    return Evaluate(sg);
+}
 inline SgCase CoreRun(const SgCase& options, NumberInputs inputs = {},
                       std::int32_t superheaterPlacement = 1) {
-    SgCase sg = options;
-    RunCalculateCommand(sg, inputs, superheaterPlacement);
-    return sg;
+    return CoreOutcome(options, inputs, superheaterPlacement).calculated;
 }
 
 // The texts the window should show for the core's case; the fields named in

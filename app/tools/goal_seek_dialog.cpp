@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "app/tools/study_fields.h"
-#include "case/calculate_command.h"
 #include "case/case_file.h"
+#include "case/case_outcome.h"
 #include "case/solve.h"
 #include "common/errors.h"
 #include "common/input_number.h"
@@ -37,8 +37,8 @@ double FieldNumber(const QLineEdit& edit, const char* what) {
 GoalSeekDialog::GoalSeekDialog(const SgCase& sg, QWidget* parent) : QDialog(parent), case_(sg) {
     setObjectName("goalSeekDialog");
     setWindowTitle("Goal seek");
-    SgCase own;
-    if (!CalculateOwnInputs(case_, own)) calculated_ = std::move(own);
+    CaseOutcome own = EvaluateBalance(case_);
+    if (!own.failure) calculated_ = std::move(own.calculated);
     buildControls();
     suggestBracket();
     suggestTarget();

@@ -113,9 +113,9 @@ void Tfm_LR1::Button2Click(QObject*) {
         EditFieldInputs in(inputs_, separator);
         const int item = RG_WklPE->itemIndex();
         // A stop's report stays the command's own, a hint added under it.
-        const auto reportStop = [&](const Error& e) {
-            const std::optional<std::string> hint = StopHint(sg_, FailureOf(e));
-            report_(ErrorBoxText(QString::fromUtf8(e.what())) +
+        const auto reportStop = [&](const CaseFailure& failure,
+                                    const std::optional<std::string>& hint) {
+            report_(ErrorBoxText(QString::fromStdString(failure.message)) +
                     (hint ? u'\n' + QString::fromStdString(*hint) : QString()));
         };
         // The command's two halves apart: inputs that do not read give no diagram.
@@ -125,49 +125,35 @@ void Tfm_LR1::Button2Click(QObject*) {
             if (in.failedField()) markField(*in.failedField(), true);
             throw;
         } catch (const Error& e) {
-            reportStop(e);
+            const CaseFailure failure = FailureOf(e);
+            reportStop(failure, StopHint(sg_, failure, Sections{}));
             return;
         }
-        ResultsMask written;
-        try {
-            written = RunCase(sg_, item < 0 ? kSuperheaterSeries /* none selected */
-                                            : kSuperheaterChoices[item].placement);
-        } catch (const Error& e) {
-            // A stop in the heads still shows where the lines cross.
-            showDiagram(nullptr, separator);
-            reportStop(e);
+        sg_.SuperheaterPlacement = item < 0 ? kSuperheaterSeries /* none selected */
+                                            : kSuperheaterChoices[item].placement;
+        outcome_ = Evaluate(sg_);
+        sg_ = outcome_->calculated;
+        // A stop in the heads still shows where the lines cross.
+        showDiagram(*outcome_, separator);
+        if (const std::optional<CaseFailure>& failure = outcome_->failure) {
+            reportStop(*failure, outcome_->hint);
             return;
-        } catch (...) {
-            showDiagram(nullptr, separator);
-            throw;
         }
-        written_ = written;
+        written_ = outcome_->written;
         shown_ = true;
         showResults(separator);
-        showDiagram(&written, separator);
         done = true;
     });
     setStale(!done);
 }
 
-void Tfm_LR1::showDiagram(const ResultsMask* written, const std::string& decimalSeparator) {
-    try {
-        const CaseDiagram& d = diagram_->showCase(sg_);
-        SectionHeads heads;
-        if (written != nullptr && !d.balanceError) {
-            const std::pair<bool, double> shown[] = {{written->dtEk, sg_.dtEk},
-                                                     {written->dtIs, sg_.dtIs},
-                                                     {written->dtPe, sg_.dtPe},
-                                                     {written->dtPp, sg_.dtPp}};
-            for (std::size_t i = 0; i < heads.size(); ++i)
-                if (shown[i].first) heads[i] = shown[i].second;
-        }
-        heads_->showValues(heads, &d.diagram, decimalSeparator);
-    } catch (const std::exception&) {
-        // Stopped before the profile: nothing to draw.
-        diagram_->clear(QString::fromUtf8(kNoDiagram));
-        heads_->clearValues();
-    }
+void Tfm_LR1::showDiagram(const CaseOutcome& outcome, const std::string& decimalSeparator) {
+    if (!outcome.diagram) return;  // stopped before the profile: nothing to draw
+    diagram_->showOutcome(outcome);
+    SectionHeads heads;
+    for (const Section& s : outcome.sections)
+        if (s.meanHead) heads[static_cast<std::size_t>(s.kind)] = *s.meanHead;
+    heads_->showValues(heads, &*outcome.diagram, decimalSeparator);
 }
 
 void Tfm_LR1::showResults(const std::string& decimalSeparator) {

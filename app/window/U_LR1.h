@@ -31,6 +31,7 @@
 #include "app/window/scheme_view.h"
 #include "app/window/window_fields.h"
 #include "balance/results_written.h"
+#include "case/case_outcome.h"
 #include "case/case_schema.h"
 #include "case/sg_case.h"
 
@@ -61,6 +62,10 @@ public:
     void resetToStart();
     // The results of the last "Calk" while they belong to the inputs shown.
     const ResultsMask* currentResults() const { return shown_ && !stale_ ? &written_ : nullptr; }
+    // The last calculation while its results are current.
+    const CaseOutcome* currentOutcome() const {
+        return currentResults() != nullptr ? &*outcome_ : nullptr;
+    }
     bool resultsStale() const { return stale_; }
 
     // ---- Tools --------------------------------------------------------------------
@@ -121,14 +126,15 @@ private:
     // Runs a handler's body; an error ends it and is reported.
     void guarded(const std::function<void()>& body);
     void showResults(const std::string& decimalSeparator);
-    // The case's diagram and heads; written is none when the calculation stopped.
-    void showDiagram(const ResultsMask* written, const std::string& decimalSeparator);
+    // The calculation's diagram and heads, where it has a diagram.
+    void showDiagram(const CaseOutcome& outcome, const std::string& decimalSeparator);
     // The section set's options, and its superheater and reheater inputs enabled.
     void selectSectionSet(std::int32_t set);
     void enableInputsNeeding(InputNeeds needs, bool enabled);
     LabeledEdit* input(CaseInput field) const { return inputs_[static_cast<std::size_t>(field)]; }
 
     SgCase sg_;
+    std::optional<CaseOutcome> outcome_;  // of the last Calk
     ErrorReporter report_;
     WindowDialogs dialogs_;
     CaseFileActions* caseFile_ = nullptr;

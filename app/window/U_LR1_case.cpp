@@ -186,13 +186,12 @@ void Tfm_LR1::dropEvent(QDropEvent* event) {
 
 QImage Tfm_LR1::diagramImage(const QSize& size) const {
     if (!diagram_->shown()) return {};
+    // The case as it stands, options changed since the diagram included.
+    const CaseOutcome outcome = Evaluate(sg_);
+    if (!outcome.diagram) return {};
     DiagramView view(scale_);
     view.setAttribute(Qt::WA_DontShowOnScreen);
-    try {
-        view.showCase(sg_);
-    } catch (const std::exception&) {
-        return {};
-    }
+    view.showOutcome(outcome);
     view.resize(size);
     view.show();
     QCoreApplication::sendPostedEvents();

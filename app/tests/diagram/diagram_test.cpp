@@ -6,9 +6,7 @@
 #include "app/diagram/heads_table.h"
 #include "app/tests/window_test_support.h"
 #include "app/window/error_report.h"
-#include "case/case_diagram.h"
-#include "case/case_failure.h"
-#include "case/stop_hint.h"
+#include "case/case_outcome.h"
 
 namespace orvanta::testing {
 namespace {
@@ -60,15 +58,10 @@ QString BandOrder(const DiagramPlot& plot) {
 // The failing calculation's error box text, as the core raises it, and the
 // hint for the stop under it.
 QString CoreStop(const SgCase& options, NumberInputs inputs) {
-    SgCase sg = options;
-    try {
-        RunCalculateCommand(sg, inputs);
-    } catch (const Error& e) {
-        const std::optional<std::string> hint = StopHint(sg, FailureOf(e));
-        return ErrorBoxText(QString::fromUtf8(e.what())) +
-               (hint ? u'\n' + QString::fromStdString(*hint) : QString());
-    }
-    return {};
+    const CaseOutcome o = CoreOutcome(options, inputs);
+    if (!o.failure) return {};
+    return ErrorBoxText(QString::fromStdString(o.failure->message)) +
+           (o.hint ? u'\n' + QString::fromStdString(*o.hint) : QString());
 }
 
 // CO2 at 19 MPa: the coolant's outlet is above the feedwater, yet the lines
@@ -117,17 +110,17 @@ private slots:
         Tfm_LR1 w(errors.reporter());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const SgCase expected = CoreRun(w.sgCase());
-        const CaseDiagram core = DrawCaseDiagram(expected);
+        const CaseOutcome core = CoreOutcome(w.sgCase());
+        const SgCase& expected = core.calculated;
         ClickCalk(w);
         QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
 
         DiagramPlot& plot = *View(w)->plot();
         QVERIFY(plot.diagram());
         QCOMPARE(BandOrder(plot), QString("E Ev PS"));
-        QCOMPARE(plot.diagram()->pinch, core.diagram.pinch);
+        QCOMPARE(plot.diagram()->pinch, core.diagram->pinch);
         QVERIFY(plot.diagram()->pinchSection == SectionKind::Superheater);
-        QVERIFY(qAbs(core.diagram.pinch - 35) < 1e-9);
+        QVERIFY(qAbs(core.diagram->pinch - 35) < 1e-9);
         const QStringList texts = SceneTexts(plot.scene());
         for (const QString& t :
              {pinch, QString("economizer"), QString("evaporator"), QString("superheater"),
@@ -143,7 +136,7 @@ private slots:
                  (QStringList{Number(expected.dtEk), Number(expected.dtIs), Number(expected.dtPe),
                               kNone}));
         QStringList gaps, places;
-        for (const DiagramSection& s : core.diagram.sections) {
+        for (const DiagramSection& s : core.diagram->sections) {
             gaps << Number(*s.dtMin);
             places << Number(s.dtMinAt);
         }
@@ -193,13 +186,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         NumberInputs inputs;
         EnterCrossingCase(w, inputs);
-        const SgCase expected = CoreRun(w.sgCase(), inputs);
-        const CaseDiagram core = DrawCaseDiagram(expected);
+        const CaseOutcome core = CoreOutcome(w.sgCase(), inputs);
         ClickCalk(w);
         QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
 
         QStringList warnings;
-        for (const std::string& text : CrossingWarnings(core))
+        for (const std::string& text : core.crossingWarnings)
             warnings << QString::fromStdString(text);
         QCOMPARE(warnings.size(), 1);
         QVERIFY(warnings.front().startsWith("economizer"));
@@ -207,7 +199,7 @@ private slots:
         QVERIFY(View(w)->warnings()->isVisible());
 
         DiagramPlot& plot = *View(w)->plot();
-        const DiagramSection& economizer = core.diagram.sections.front();
+        const DiagramSection& economizer = core.diagram->sections.front();
         QVERIFY(*economizer.dtMin < 0);
         QVERIFY(economizer.points.front().tCoolant > economizer.points.front().tWater);
         const DiagramScene scene = plot.scene();
@@ -224,11 +216,11 @@ private slots:
         }
         QVERIFY(marks > 0);
         QVERIFY(PixelsInPlot(plot, kWarningColour) > 0);
-        QVERIFY(
-            SceneTexts(scene).contains(QString::fromUtf8("pinch ") +
-                                       QString::fromStdString(FormatGap(core.diagram.pinch, "."))));
+        QVERIFY(SceneTexts(scene).contains(
+            QString::fromUtf8("pinch ") +
+            QString::fromStdString(FormatGap(core.diagram->pinch, "."))));
         QCOMPARE(Heads(w)->item(0, HeadsTable::Gap)->text(), Number(*economizer.dtMin));
-        QCOMPARE(Heads(w)->item(0, HeadsTable::Head)->text(), Number(expected.dtEk));
+        QCOMPARE(Heads(w)->item(0, HeadsTable::Head)->text(), Number(core.calculated.dtEk));
     }
 
     // Coolant leaving at 200 °C, below the 210 °C feedwater: the heads stop
@@ -246,16 +238,16 @@ private slots:
         QCOMPARE(errors.texts, QStringList{box});
         QCOMPARE(ResultTexts(w), QStringList(kResultControls.size(), QString()));
 
-        const std::optional<CaseDiagram>& shown = View(w)->shown();
+        const std::optional<CaseOutcome>& shown = View(w)->shown();
         QVERIFY(shown);
-        QVERIFY(shown->balanceError);
-        QVERIFY(shown->diagram.crossed);
+        QVERIFY(shown->failure);
+        QVERIFY(shown->diagram->crossed);
         QCOMPARE(BandOrder(*View(w)->plot()), QString("E Ev PS"));
         QVERIFY(PixelsInPlot(*View(w)->plot(), kWarningColour) > 0);
         QVERIFY(View(w)->warnings()->text().contains("T_NAP"));
         QCOMPARE(Column(*Heads(w), HeadsTable::Head), QStringList(4, kNone));
         QCOMPARE(Heads(w)->item(0, HeadsTable::Gap)->text(),
-                 Number(*shown->diagram.sections.front().dtMin));
+                 Number(*shown->diagram->sections.front().dtMin));
     }
 
     // Sodium leaving at 90 °C is below its melting point: the warning stands

@@ -4,6 +4,7 @@
 
 #include "app/tests/window_test_support.h"
 #include "app/window/error_report.h"
+#include "balance/balance.h"
 #include "water/water.h"
 
 namespace orvanta::testing {
@@ -62,6 +63,28 @@ private slots:
 
     // Both marks read the same under either system separator, and the results
     // are written with the system's.
+    // One press runs the balance once: its results, its diagram, its heads,
+    // a stop's hint and the warnings all come from that run.
+    void oneCalkRunsTheBalanceOnce_data() {
+        QTest::addColumn<double>("TtnE");
+        QTest::newRow("results") << 320.0;
+        QTest::newRow("a stop in the heads") << 200.0;
+        QTest::newRow("a stop before the profile") << 525.0;
+    }
+    void oneCalkRunsTheBalanceOnce() {
+        QFETCH(double, TtnE);
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        NumberInputs inputs;
+        SetInput(w, inputs, CaseInput::TtnE, TtnE);
+        static int runs;
+        runs = 0;
+        SetBalanceRunHook([] { ++runs; });
+        ClickCalk(w);
+        SetBalanceRunHook(nullptr);
+        QCOMPARE(runs, 1);
+    }
+
     void decimalMarks_data() {
         QTest::addColumn<QLocale>("system");
         QTest::addColumn<QString>("text");
