@@ -1,12 +1,10 @@
-// Speed of the temperature–heat diagram of a whole case: the balance's loads,
-// flow and profile, the heads, and every section traced and searched.
+// Speed of a whole calculation with its temperature–heat diagram: the balance,
+// the sections, every section traced and searched, the warnings.
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
 
-#include "case/calculate_command.h"
-#include "case/case_diagram.h"
-#include "case/case_file.h"
+#include "case/case_outcome.h"
 #include "case/testing/case_with.h"
 
 namespace {
@@ -16,8 +14,8 @@ using namespace orvanta;
 void BM_Diagram(benchmark::State& state, std::initializer_list<const char*> settings) {
     const SgCase sg = test::ReadCaseWith(settings);
     for (auto _ : state) {
-        CaseDiagram d = DrawCaseDiagram(sg, kDefaultDiagramPoints);
-        benchmark::DoNotOptimize(d);
+        CaseOutcome o = Evaluate(sg, kDefaultDiagramPoints);
+        benchmark::DoNotOptimize(o);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "case/calculate_command.h"
 
-#include "case/case_balance.h"
-#include "case/case_outcome.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -25,31 +23,12 @@ void WriteFixedOptions(SgCase& c, std::int32_t superheaterPlacement) {
     c.SuperheaterPlacement = superheaterPlacement;
 }
 
-ResultsMask RunCase(SgCase& c, std::int32_t superheaterPlacement) {
-    WriteFixedOptions(c, superheaterPlacement);
-    BalanceResults run;
-    RunBalanceOn(c, run);
-    return ResultsWritten(c.EvaporatorKind, c.SectionSet);
-}
-
 SgCase ReadOwnInputs(const SgCase& start) {
     SgCase sg = start;
     CaseFieldInputs inputs(start);
     ReadCaseInputs(sg, inputs);
     WriteFixedOptions(sg, start.SuperheaterPlacement);
     return sg;
-}
-
-std::optional<CaseFailure> CalculateOwnInputs(const SgCase& start, SgCase& sg) {
-    CaseOutcome outcome = EvaluateBalance(start);
-    sg = std::move(outcome.calculated);
-    return outcome.failure;
-}
-
-ResultsMask RunCalculateCommand(SgCase& sg, CaseInputSource& inputs,
-                                std::int32_t superheaterPlacement) {
-    ReadCaseInputs(sg, inputs);
-    return RunCase(sg, superheaterPlacement);
 }
 
 }  // namespace orvanta

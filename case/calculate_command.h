@@ -1,13 +1,11 @@
-// The calculate command without its window: read the fourteen inputs in their
-// order (Ts right after pRT), then write the fixed options and run CALC_SG once.
+// The calculate command's first half without its window: read the fourteen
+// inputs in their order (Ts right after pRT) and write the fixed options;
+// Evaluate (case/case_outcome.h) runs the balance on them.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "balance/options.h"
-#include "balance/results_written.h"
-#include "case/case_failure.h"
 #include "case/case_schema.h"
 #include "case/sg_case.h"
 
@@ -42,20 +40,8 @@ void ReadCaseInputs(SgCase& sg, CaseInputSource& inputs);
 // superheater placement given.
 void WriteFixedOptions(SgCase& sg, std::int32_t superheaterPlacement);
 
-// Writes the fixed options and runs CALC_SG once. Returns the results it writes;
-// a failing step leaves what the steps before it wrote.
-ResultsMask RunCase(SgCase& sg, std::int32_t superheaterPlacement);
-
 // A case holding its own inputs as "Calk" has it just before the balance:
 // the inputs read (Ts formed) and the fixed options written.
 SgCase ReadOwnInputs(const SgCase& start);
-
-// One press of "Calk" on a copy of a case holding its own inputs: sg gets the
-// case and what the balance wrote, up to a failure, which is returned as data.
-std::optional<CaseFailure> CalculateOwnInputs(const SgCase& start, SgCase& sg);
-
-// ReadCaseInputs, then RunCase: one press of "Calk".
-ResultsMask RunCalculateCommand(SgCase& sg, CaseInputSource& inputs,
-                                std::int32_t superheaterPlacement = kSuperheaterSeries);
 
 }  // namespace orvanta

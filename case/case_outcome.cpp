@@ -2,7 +2,6 @@
 
 #include "case/calculate_command.h"
 #include "case/case_balance.h"
-#include "case/case_diagram.h"
 #include "case/case_warnings.h"
 #include "case/stop_hint.h"
 

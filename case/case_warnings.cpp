@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "balance/options.h"
-#include "case/case_diagram.h"
 #include "case/case_schema.h"
 #include "case/input_limits.h"
 #include "common/errors.h"
 #include "common/format.h"
+#include "common/number_text.h"
 #include "water/water.h"
 
 namespace orvanta {
@@ -59,15 +59,15 @@ std::vector<std::string> InputWarnings(const SgCase& c) {
     return w;
 }
 
-std::vector<std::string> CaseWarnings(const SgCase& calculated) {
-    std::vector<std::string> warnings = InputWarnings(calculated);
-    try {
-        for (std::string& w : CrossingWarnings(DrawCaseDiagram(calculated)))
-            warnings.push_back(std::move(w));
-    } catch (const Error& e) {
-        // The balance went through, so this is a state inside a section.
-        warnings.push_back(std::string("the temperature–heat diagram cannot be drawn: ") +
-                           e.what());
+std::vector<std::string> CrossingWarnings(const Diagram& d) {
+    std::vector<std::string> warnings;
+    for (const DiagramSection& s : d.sections) {
+        if (!s.dtMin || *s.dtMin > 0) continue;
+        warnings.push_back(std::string(SectionName(s.kind)) +
+                           ": the coolant and water lines cross inside the section; the coolant "
+                           "is " +
+                           FormatDecimals3(-*s.dtMin) + " °C colder than the water at " +
+                           FormatDecimals3(s.dtMinAt) + " of the section's load");
     }
     return warnings;
 }

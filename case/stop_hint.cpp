@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "case/case_outcome.h"
 #include "case/case_schema.h"
 #include "common/format.h"
 #include "water/water.h"
@@ -118,10 +117,6 @@ std::string FaultingInput(const SgCase& sg) {
 }
 
 }  // namespace
-
-std::optional<std::string> StopHint(const SgCase& sg, const CaseFailure& f) {
-    return StopHint(sg, f, Evaluate(sg, 2).sections);
-}
 
 std::optional<std::string> StopHint(const SgCase& sg, const CaseFailure& f,
                                     const Sections& sections) {

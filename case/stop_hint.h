@@ -18,7 +18,4 @@ namespace orvanta {
 std::optional<std::string> StopHint(const SgCase& sg, const CaseFailure& failure,
                                     const Sections& sections);
 
-// The same, the sections taken from a run of the balance of its own.
-std::optional<std::string> StopHint(const SgCase& sg, const CaseFailure& failure);
-
 }  // namespace orvanta

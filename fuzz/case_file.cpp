@@ -7,9 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "case/calculate_command.h"
+#include "case/case_outcome.h"
 #include "case/case_schema.h"
-#include "case/case_warnings.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace orvanta;
@@ -25,17 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }))
         return 0;
 
-    SgCase sg = start;
-    CaseFieldInputs inputs(start);
-    ResultsMask written;
-    if (!fuzz::Attempt("RunCalculateCommand", [&] {
-            written = RunCalculateCommand(sg, inputs, start.SuperheaterPlacement);
-        }))
-        return 0;
+    CaseOutcome o;
+    if (!fuzz::Attempt("Evaluate", [&] { o = Evaluate(start); }) || o.failure) return 0;
 
     for (const ResultField& field : kResultFields)
-        if (IsWritten(field, written)) fuzz::CheckFinite(sg.*field.value, field.name);
-
-    fuzz::Attempt("CaseWarnings", [&] { CaseWarnings(sg); });
+        if (IsWritten(field, o.written)) fuzz::CheckFinite(o.calculated.*field.value, field.name);
     return 0;
 }

@@ -6,8 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "case/calculate_command.h"
-#include "case/case_diagram.h"
+#include "case/case_outcome.h"
 #include "case/case_schema.h"
 #include "fuzz/fuzz_support.h"
 
@@ -82,13 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!taken) return 0;
     }
 
-    CaseDiagram d;
-    if (!fuzz::Attempt("DrawCaseDiagram",
-                       [&] { d = DrawCaseDiagram(ReadOwnInputs(start), points); }))
-        return 0;
+    CaseOutcome o;
+    if (!fuzz::Attempt("Evaluate", [&] { o = Evaluate(start, points); }) || !o.diagram) return 0;
 
-    for (const DiagramSection& s : d.diagram.sections) CheckSection(s, points);
-    if (d.diagram.pinchSection) fuzz::CheckFinite(d.diagram.pinch, "pinch");
-    fuzz::Attempt("CrossingWarnings", [&] { CrossingWarnings(d); });
+    for (const DiagramSection& s : o.diagram->sections) CheckSection(s, points);
+    if (o.diagram->pinchSection) fuzz::CheckFinite(o.diagram->pinch, "pinch");
+    for (const Section& s : o.sections)
+        for (const double x : {s.load, s.coolantFlow, s.coolantIn, s.coolantOut, s.waterIn.h,
+                               s.waterOut.h, s.waterIn.flow})
+            fuzz::CheckFinite(x, SectionName(s.kind));
     return 0;
 }

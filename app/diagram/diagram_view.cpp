@@ -41,8 +41,8 @@ DiagramView::DiagramView(const DesignScale& scale, QWidget* parent)
 void DiagramView::showOutcome(const CaseOutcome& o) {
     if (!o.diagram) return;
     const SgCase& sg = o.calculated;
-    const CoolantStages path = CoolantPath(sg.EvaporatorKind, sg.SectionSet,
-                                           sg.ReheaterPlacement, sg.SuperheaterPlacement);
+    const CoolantStages path = CoolantPath(sg.EvaporatorKind, sg.SectionSet, sg.ReheaterPlacement,
+                                           sg.SuperheaterPlacement);
     plot_->setDiagram(*o.diagram, LayOutBands(*o.diagram, path));
     // The inputs past their limits first, as the calculator and the report list them.
     QStringList lines;

@@ -14,6 +14,7 @@
 #include "balance/options.h"
 #include "case/calculate_command.h"
 #include "case/case_failure.h"
+#include "case/case_outcome.h"
 #include "case/case_schema.h"
 #include "case/option_choices.h"
 #include "case/start_case.h"

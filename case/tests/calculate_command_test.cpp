@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case/case_outcome.h"
 #include "case/start_case.h"
 #include "common/testing/test_support.h"
 #include "water/water.h"
@@ -73,10 +74,13 @@ TEST(StartCase, HoldsTheWindowsInitialState) {
     EXPECT_EQ(c.Kz, 6);
 }
 
-TEST(RunCase, WritesTheFixedOptionsAndReportsWhatItWrote) {
-    SgCase sg = StartCase();
-    sg.Ts = TS_P(sg.pRT);
-    const ResultsMask written = RunCase(sg, kSuperheaterParallel);
+TEST(Evaluate, WritesTheFixedOptionsAndReportsWhatItWrote) {
+    SgCase start = StartCase();
+    start.SuperheaterPlacement = kSuperheaterParallel;
+    const CaseOutcome o = Evaluate(start);
+    const SgCase& sg = o.calculated;
+    const ResultsMask& written = o.written;
+    EXPECT_EQ(sg.Ts, TS_P(sg.pRT));
     EXPECT_EQ(sg.FlowEk, 'P');
     EXPECT_EQ(sg.FlowIs, 'P');
     EXPECT_EQ(sg.FlowPe, 'P');

@@ -8,9 +8,8 @@
 #include <string>
 
 #include "balance/loads.h"
-#include "case/calculate_command.h"
-#include "case/case_diagram.h"
 #include "case/case_file.h"
+#include "case/case_outcome.h"
 #include "case/start_case.h"
 #include "case/testing/case_with.h"
 #include "common/testing/test_support.h"
@@ -24,12 +23,7 @@ using test::ReadCaseWith;
 // The balance's results for the case (the heads may stop; the loads and the
 // profile are written before).
 SgCase Balanced(const SgCase& c) {
-    SgCase r = c;
-    try {
-        RunCase(r, c.SuperheaterPlacement);
-    } catch (const Error&) {
-    }
-    return r;
+    return EvaluateBalance(c).calculated;
 }
 
 const DiagramSection& SectionOf(const Diagram& d, SectionKind kind) {
@@ -131,8 +125,9 @@ TEST(Diagram, AgreesWithASecondComputationOnEveryScheme) {
         SCOPED_TRACE(std::string(scheme.coolant) + " " + scheme.kind + " set " + scheme.set +
                      " placement " + scheme.reheater + "/" + scheme.superheater);
         const SgCase r = Balanced(c);
-        const CaseDiagram cd = DrawCaseDiagram(c, 101);
-        const Diagram& d = cd.diagram;
+        const CaseOutcome o = Evaluate(c, 101);
+        ASSERT_TRUE(o.diagram);
+        const Diagram& d = *o.diagram;
         const int sections = c.SectionSet == 1 ? 2 : c.SectionSet == 2 ? 3 : 4;
         ASSERT_EQ(static_cast<int>(d.sections.size()), sections);
 
@@ -191,16 +186,17 @@ TEST(Diagram, FindsTheCrossingInsideTheEconomizerThatTheEndsMiss) {
     const SgCase r = Balanced(c);
     EXPECT_NEAR(r.dtEk, 7.8, 0.1);
     EXPECT_NEAR(r.dtminIs, 3.2, 0.1);
-    const CaseDiagram cd = DrawCaseDiagram(c);
-    EXPECT_FALSE(cd.balanceError.has_value());
-    const DiagramSection& ek = SectionOf(cd.diagram, SectionKind::Economizer);
+    const CaseOutcome o = Evaluate(c);
+    EXPECT_FALSE(o.failure.has_value());
+    ASSERT_TRUE(o.diagram);
+    const DiagramSection& ek = SectionOf(*o.diagram, SectionKind::Economizer);
     ASSERT_TRUE(ek.dtMin.has_value());
     EXPECT_NEAR(*ek.dtMin, -12, 1.0);
     EXPECT_NEAR(ek.dtMinAt, 2.0 / 3.0, 0.05);
     EXPECT_NEAR(*ek.dtMin, ReferenceGap(c, ek), 0.01);
-    EXPECT_TRUE(cd.diagram.crossed);
-    EXPECT_EQ(cd.diagram.pinchSection, SectionKind::Economizer);
-    const std::vector<std::string> warnings = CrossingWarnings(cd);
+    EXPECT_TRUE(o.diagram->crossed);
+    EXPECT_EQ(o.diagram->pinchSection, SectionKind::Economizer);
+    const std::vector<std::string>& warnings = o.crossingWarnings;
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].rfind("economizer: the coolant and water lines cross inside the section; "
                                 "the coolant is ",
@@ -211,23 +207,28 @@ TEST(Diagram, FindsTheCrossingInsideTheEconomizerThatTheEndsMiss) {
 // The heads stop at a section end; the diagram is drawn and shows it.
 TEST(Diagram, IsDrawnWhenTheHeadsStop) {
     const SgCase c = ReadCaseWith({"TtnE=200"});
-    const CaseDiagram cd = DrawCaseDiagram(c);
-    ASSERT_TRUE(cd.balanceError.has_value());
-    EXPECT_EQ(cd.balanceError->message,
+    const CaseOutcome o = Evaluate(c);
+    ASSERT_TRUE(o.failure.has_value());
+    EXPECT_EQ(o.failure->message,
               " Процедура T_NAP для расчета среднего темп.напора.\n"
               " Некорректное задание температур теплоносителей.  ");
-    EXPECT_TRUE(cd.diagram.crossed);
-    EXPECT_TRUE(CrossingWarnings(cd).empty());  // the stop itself says it
+    ASSERT_TRUE(o.diagram);
+    EXPECT_TRUE(o.diagram->crossed);
+    EXPECT_TRUE(o.crossingWarnings.empty());  // the stop itself says it
 }
 
 TEST(Diagram, NoDiagramWhenTheBalanceStopsBeforeTheProfile) {
     const SgCase c = ReadCaseWith({"TtnE=525"});  // equal coolant ends: no coolant flow
-    EXPECT_ERROR(ArithmeticFault, DrawCaseDiagram(c), "Floating point division by zero");
+    const CaseOutcome o = Evaluate(c);
+    ASSERT_TRUE(o.failure);
+    EXPECT_STREQ(o.failure->kind, "arith");
+    EXPECT_EQ(o.failure->message, "Floating point division by zero");
+    EXPECT_FALSE(o.diagram);
 }
 
 TEST(Diagram, AZeroLoadSectionHasNoPointsAndTakesNoPartInThePinch) {
     const SgCase c = ReadCaseWith({"SectionSet=4", "Dpp=0"});
-    const Diagram d = DrawCaseDiagram(c).diagram;
+    const Diagram d = Evaluate(c).diagram.value();
     const DiagramSection& pp = SectionOf(d, SectionKind::Reheater);
     EXPECT_EQ(pp.load, 0.0);
     EXPECT_TRUE(pp.points.empty());
