@@ -151,7 +151,8 @@ TEST(Evaluate, AStopBeforeTheProfileLeavesNoSections) {
     EXPECT_STREQ(o.failure->kind, "arith");
     EXPECT_TRUE(o.sections.empty());
     EXPECT_FALSE(o.diagram);
-    EXPECT_EQ(o.hint, "look at TtnB and TtnE: equal coolant temperatures carry no heat");
+    EXPECT_EQ(o.hint,
+              "look at T'1, С = 525; T''1, С = 525: equal coolant temperatures carry no heat");
 }
 
 TEST(Evaluate, WarningsListTheInputsThenTheCrossings) {

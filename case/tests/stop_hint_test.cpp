@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "case/calculate_command.h"
+#include "case/case_outcome.h"
 #include "case/testing/case_with.h"
 
 namespace orvanta {
@@ -97,14 +97,13 @@ const StopCase kStops[] = {
 
 TEST(StopHint, EveryStopACaseCanCauseHasItsCodeAndNamesItsInputs) {
     for (const StopCase& c : kStops) {
-        SgCase sg;
-        const std::optional<CaseFailure> failure =
-            CalculateOwnInputs(test::CaseWith(c.settings), sg);
+        const CaseOutcome outcome = Evaluate(test::CaseWith(c.settings));
+        const std::optional<CaseFailure>& failure = outcome.failure;
         std::string what;
         for (const char* setting : c.settings) what += std::string(setting) + " ";
         ASSERT_TRUE(failure.has_value()) << what;
         EXPECT_EQ(failure->code, c.code) << what << ": " << failure->message;
-        const std::optional<std::string> hint = StopHint(sg, *failure);
+        const std::optional<std::string>& hint = outcome.hint;
         ASSERT_TRUE(hint.has_value()) << what << ": " << failure->message;
         for (const std::string& part : c.hintHas)
             EXPECT_NE(hint->find(part), std::string::npos) << what << ": " << *hint;
@@ -113,10 +112,9 @@ TEST(StopHint, EveryStopACaseCanCauseHasItsCodeAndNamesItsInputs) {
 
 // The inputs a case's options leave unused are not named.
 TEST(StopHint, NamesNoInputTheSchemeLeavesUnused) {
-    SgCase sg;
-    const auto failure = CalculateOwnInputs(test::CaseWith({"Tpar=900"}), sg);
-    ASSERT_TRUE(failure.has_value());
-    const std::string hint = StopHint(sg, *failure).value_or("");
+    const CaseOutcome outcome = Evaluate(test::CaseWith({"Tpar=900"}));
+    ASSERT_TRUE(outcome.failure.has_value());
+    const std::string hint = outcome.hint.value_or("");
     for (const char* unused : {"Pпп", "Tпп", "P1,", "T'1", "Kц"})
         EXPECT_EQ(hint.find(unused), std::string::npos) << unused << " in " << hint;
 }
@@ -142,7 +140,8 @@ TEST(StopHint, FollowsTheCodeNotTheMessage) {
         {StopCode::NotANumber, ""},
     };
     for (const Direct& c : cases) {
-        const std::optional<std::string> hint = StopHint(sg, {"calc", "any words", c.code});
+        const std::optional<std::string> hint =
+            StopHint(sg, {"calc", "any words", c.code}, Sections{});
         if (*c.hintHas == '\0') {
             EXPECT_FALSE(hint.has_value()) << *hint;
         } else {
