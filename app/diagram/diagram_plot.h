@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/diagram/diagram_bands.h"
 #include "app/diagram/diagram_scene.h"
 #include "app/window/design_scale.h"
+#include "diagram/diagram_bands.h"
 
 namespace orvanta {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/diagram/axis_ticks.h"
 #include "common/number_text.h"
+#include "diagram/axis_ticks.h"
 
 namespace orvanta {
 namespace {

@@ -9,9 +9,9 @@
 #include <QString>
 #include <vector>
 
-#include "app/diagram/diagram_bands.h"
 #include "app/diagram/diagram_colours.h"
 #include "diagram/diagram.h"
+#include "diagram/diagram_bands.h"
 
 namespace orvanta {
 

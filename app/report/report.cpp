@@ -9,10 +9,10 @@
 #include <QUrl>
 
 #include "app/commands/case_file_actions.h"
-#include "app/report/case_rows.h"
 #include "app/report/write_whole.h"
 #include "app/window/U_LR1.h"
 #include "case/case_outcome.h"
+#include "case/case_rows.h"
 
 namespace orvanta {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/report/results_export.h"
 
-#include "app/report/case_rows.h"
 #include "case/case_file.h"
+#include "case/case_rows.h"
 #include "common/csv.h"
 #include "common/number_text.h"
 

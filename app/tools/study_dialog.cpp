@@ -12,9 +12,9 @@
 #include "app/report/write_whole.h"
 #include "app/tools/study_chart.h"
 #include "app/tools/study_fields.h"
-#include "app/tools/study_values.h"
 #include "balance/results_written.h"
 #include "case/case_file.h"
+#include "case/study_values.h"
 
 namespace orvanta {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/window/edit_field_inputs.h"
 
-#include "app/report/case_rows.h"
+#include "case/case_rows.h"
 #include "common/input_integer.h"
 #include "common/input_number.h"
 

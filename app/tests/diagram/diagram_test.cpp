@@ -1,7 +1,6 @@
 // The temperature–heat diagram and the heads table beside it, after "Calk".
 #include <QtTest>
 
-#include "app/diagram/axis_ticks.h"
 #include "app/diagram/diagram_view.h"
 #include "app/diagram/heads_table.h"
 #include "app/tests/window_test_support.h"
@@ -408,46 +407,6 @@ private slots:
                          qPrintable(a.text + " / " + scene.texts[j].text));
         }
         QCOMPARE(SceneTexts(scene).filter("pinch ").size(), 1);
-    }
-
-    // Round steps, the ends widened to ticks or kept.
-    void roundTicks_data() {
-        QTest::addColumn<double>("low");
-        QTest::addColumn<double>("high");
-        QTest::addColumn<int>("most");
-        QTest::addColumn<bool>("widen");
-        QTest::addColumn<QList<double>>("values");
-        QTest::addColumn<double>("axisLow");
-        QTest::addColumn<double>("axisHigh");
-        QTest::newRow("heat kept")
-            << 0.0 << 239.34 << 5 << false << QList<double>{0, 50, 100, 150, 200} << 0.0 << 239.34;
-        QTest::newRow("temperature widened")
-            << 209.9 << 525.0 << 7 << true << QList<double>{200, 250, 300, 350, 400, 450, 500, 550}
-            << 200.0 << 550.0;
-        QTest::newRow("widened past the most")
-            << 215.0 << 510.0 << 6 << true << QList<double>{200, 300, 400, 500, 600} << 200.0
-            << 600.0;
-        QTest::newRow("an end on a tick")
-            << 0.0 << 1.0 << 5 << false << QList<double>{0, 0.2, 0.4, 0.6, 0.8, 1.0} << 0.0 << 1.0;
-        QTest::newRow("one value") << 300.0 << 300.0 << 4 << true
-                                   << QList<double>{280, 290, 300, 310, 320} << 280.0 << 320.0;
-    }
-
-    void roundTicks() {
-        QFETCH(double, low);
-        QFETCH(double, high);
-        QFETCH(int, most);
-        QFETCH(bool, widen);
-        QFETCH(QList<double>, values);
-        QFETCH(double, axisLow);
-        QFETCH(double, axisHigh);
-        const AxisTicks t = RoundTicks(low, high, most, widen);
-        QCOMPARE(t.values.size(), static_cast<std::size_t>(values.size()));
-        for (qsizetype i = 0; i < values.size(); ++i)
-            QVERIFY2(qAbs(t.values[i] - values[i]) < 1e-9, qPrintable(QString::number(i)));
-        QCOMPARE(t.low, axisLow);
-        QCOMPARE(t.high, axisHigh);
-        QVERIFY(static_cast<int>(t.values.size()) - 1 <= most);
     }
 };
 

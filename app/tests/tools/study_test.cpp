@@ -22,7 +22,6 @@
 
 #include "app/tools/study_dialog.h"
 #include "app/tools/study_series.h"
-#include "app/tools/study_values.h"
 #include "case/case_file.h"
 
 namespace orvanta {
@@ -120,33 +119,6 @@ private slots:
         QCOMPARE(segments, expected);
         QVERIFY(SeriesSegments({Failed(1), Failed(2)}, Gtn).empty());
         QVERIFY(SeriesSegments({}, Gtn).empty());
-    }
-
-    void valuesAreARangeOrAList() {
-        const InputField& Tpw = InputFieldOf(CaseInput::Tpw);
-        const InputField& Kz = InputFieldOf(CaseInput::Kz);
-        QCOMPARE(ParseStudyValues(Tpw, "200:260:20", "."),
-                 (std::vector<double>{200, 220, 240, 260}));
-        // 3 · 0.1 is 0.30000000000000004, still within the range's rounding.
-        QCOMPARE(ParseStudyValues(Tpw, "0:0,3:0,1", ".").size(), std::size_t{4});
-        QCOMPARE(ParseStudyValues(Tpw, " 200; 215,5  230.25;", "."),
-                 (std::vector<double>{200, 215.5, 230.25}));
-        QCOMPARE(ParseStudyValues(Kz, "2:6:2", "."), (std::vector<double>{2, 4, 6}));
-        QCOMPARE(ParseStudyValues(Kz, "3 7", "."), (std::vector<double>{3, 7}));
-
-        const std::pair<const InputField*, const char*> refused[] = {
-            {&Tpw, ""},           {&Tpw, "200; x"}, {&Tpw, "200:260:0"}, {&Tpw, "260:200:5"},
-            {&Tpw, "0:100000:1"}, {&Kz, "2,5"},     {&Kz, "1:3:0,5"},
-        };
-        for (const auto& [field, text] : refused) {
-            bool threw = false;
-            try {
-                ParseStudyValues(*field, text, ".");
-            } catch (const CaseError&) {
-                threw = true;
-            }
-            QVERIFY2(threw, text);
-        }
     }
 
     // The same steps as the calculator, with and without failing ones.

@@ -1,4 +1,4 @@
-#include "app/tools/study_values.h"
+#include "case/study_values.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/diagram/diagram_bands.h"
+#include "diagram/diagram_bands.h"
 
 namespace orvanta {
 namespace {

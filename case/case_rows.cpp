@@ -1,4 +1,4 @@
-#include "app/report/case_rows.h"
+#include "case/case_rows.h"
 
 #include <algorithm>
 

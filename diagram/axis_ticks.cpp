@@ -1,4 +1,4 @@
-#include "app/diagram/axis_ticks.h"
+#include "diagram/axis_ticks.h"
 
 #include <algorithm>
 #include <cmath>
