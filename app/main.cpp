@@ -4,11 +4,10 @@
 //   orvanta [CASE.json]
 //   orvanta CASE.json --report OUT.pdf
 #include <QApplication>
-#include <QStringList>
 #include <iostream>
 
 #include "app/commands/case_file_actions.h"
-#include "app/report/report.h"
+#include "app/report/case_file_report.h"
 #include "app/window/U_LR1.h"
 #include "common/user_text.h"
 
@@ -62,25 +61,17 @@ void NameApplication() {
 
 // 0 written, 1 the calculation stopped, 2 the case file could not be used.
 int WriteReport(const Arguments& a, int argc, char** argv) {
-    // No display is needed for a file.
+    // No display is needed for a file; the diagram is still drawn by a widget.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     NameApplication();
-    QStringList errors;
-    orvanta::Tfm_LR1 window([&errors](const QString& text) { errors << text; });
-    errors.clear();  // a missing picture leaves the report without it
-    switch (window.caseFile().openFile(a.caseFile)) {
-        case orvanta::CaseFileActions::Opened::Calculated:
-            break;
-        case orvanta::CaseFileActions::Opened::CalculationFailed:
-            std::cerr << "orvanta: " << errors.join('\n').toStdString() << "\n";
-            return 1;
-        default:
-            std::cerr << "orvanta: " << errors.join('\n').toStdString() << "\n";
-            return 2;
+    using Outcome = orvanta::CaseFileReport::Outcome;
+    const orvanta::CaseFileReport report = orvanta::ReportOfCaseFile(a.caseFile);
+    if (report.outcome != Outcome::Calculated) {
+        std::cerr << "orvanta: " << report.error.toStdString() << "\n";
+        return report.outcome == Outcome::CalculationFailed ? 1 : 2;
     }
-    errors.clear();
-    const QString error = orvanta::WriteReportPdf(window, a.report);
+    const QString error = orvanta::WriteReportPdf(report.content, a.report);
     if (!error.isEmpty()) {
         std::cerr << "orvanta: " << error.toStdString() << "\n";
         return 1;

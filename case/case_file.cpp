@@ -348,6 +348,16 @@ SgCase FinishCase(const CaseSettings& settings) {
     return c;
 }
 
+SgCase ReadCaseFile(const std::string& path) {
+    CaseSettings settings = StartSettings();
+    ApplyCaseText(ReadCaseFileText(path), path, settings);
+    try {
+        return FinishCase(settings);
+    } catch (const CaseError& e) {
+        throw CaseError(UserText(path) + ": " + e.what());
+    }
+}
+
 void SetInput(SgCase& sg, const InputField& field, double value) {
     if (field.real != nullptr) {
         sg.*field.real = value;

@@ -87,6 +87,10 @@ double ArgumentNumber(std::string_view text, const std::string& what);
 // contradicts it is a CaseError.
 SgCase FinishCase(const CaseSettings& settings);
 
+// The case a file holds on its own, as the window opens it: StartSettings,
+// the file, FinishCase; every CaseError names the file as messages quote it ("PATH: ...").
+SgCase ReadCaseFile(const std::string& path);
+
 // An input set to a number, Kz to its whole value (the caller checks it is one).
 void SetInput(SgCase& sg, const InputField& field, double value);
 

@@ -11,11 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "case/calculate_command.h"
-#include "case/case_diagram.h"
 #include "case/case_file.h"
-#include "case/case_warnings.h"
-#include "case/stop_hint.h"
+#include "case/case_outcome.h"
 #include "common/whole_file.h"
 #include "fuzz/fuzz_support.h"
 
@@ -48,23 +45,19 @@ std::string RoundTrip(const std::string& path, std::string_view bytes) {
 }
 
 std::string ReportText(const SgCase& start) {
-    SgCase sg;
+    const CaseOutcome o = Evaluate(start);
     std::string text;
-    if (const auto failure = CalculateOwnInputs(start, sg)) {
-        text += failure->message + '\n';
-        if (const auto hint = StopHint(sg, *failure)) text += *hint + '\n';
-        for (const std::string& warning : InputWarnings(sg)) text += warning + '\n';
+    if (o.failure) {
+        text += o.failure->message + '\n';
+        if (o.hint) text += *o.hint + '\n';
+        for (const std::string& warning : o.inputWarnings) text += warning + '\n';
         return text;
     }
-    const ResultsMask written = ResultsWritten(sg.EvaporatorKind, sg.SectionSet);
     for (const ResultField& field : kResultFields)
-        if (IsWritten(field, written)) fuzz::CheckFinite(sg.*field.value, field.name);
-    text += ResultsJson(sg, written)
+        if (IsWritten(field, o.written)) fuzz::CheckFinite(o.calculated.*field.value, field.name);
+    text += ResultsJson(o.calculated, o.written)
                 .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    for (const std::string& warning : CaseWarnings(sg)) text += warning + '\n';
-    CaseDiagram d;
-    if (fuzz::Attempt("DrawCaseDiagram", [&] { d = DrawCaseDiagram(sg); }))
-        for (const std::string& warning : CrossingWarnings(d)) text += warning + '\n';
+    for (const std::string& warning : OutcomeWarnings(o)) text += warning + '\n';
     return text;
 }
 

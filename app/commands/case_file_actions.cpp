@@ -65,14 +65,7 @@ bool CaseFileActions::open() {
 CaseFileActions::Opened CaseFileActions::openFile(const QString& path) {
     SgCase sg;
     try {
-        CaseSettings settings = StartSettings();
-        const std::string name = path.toStdString();
-        ApplyCaseText(ReadCaseFileText(name), name, settings);
-        try {
-            sg = FinishCase(settings);
-        } catch (const CaseError& e) {
-            throw CaseError(UserText(name) + ": " + e.what());
-        }
+        sg = ReadCaseFile(path.toStdString());
     } catch (const CaseError& e) {
         window_.reporter()(ErrorBoxText(QString::fromUtf8(e.what())));
         return Opened::Refused;

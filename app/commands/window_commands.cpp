@@ -11,6 +11,7 @@
 #include "app/report/results_export.h"
 #include "app/report/write_whole.h"
 #include "app/window/U_LR1.h"
+#include "case/case_outcome.h"
 
 namespace orvanta {
 namespace {
@@ -37,6 +38,22 @@ bool Failed(Tfm_LR1& window, const QString& error) {
 }
 
 }  // namespace
+
+ReportContent WindowReport(Tfm_LR1& window) {
+    ReportContent report;
+    report.sg = window.shownCase();
+    if (const ResultsMask* written = window.currentResults()) {
+        report.sg = window.sgCase();
+        report.written = *written;
+        report.warnings = OutcomeWarnings(*window.currentOutcome());
+    }
+    report.digits = window.digits();
+    report.decimalSeparator = window.decimalSeparator();
+    report.caseFile = window.caseFile().fileName();
+    report.scheme = window.schemeImage();
+    report.diagram = window.diagramImage(kReportDiagramSize);
+    return report;
+}
 
 bool CopyResults(Tfm_LR1& window) {
     const ResultsMask* written = Results(window);
@@ -69,7 +86,7 @@ namespace {
 bool WriteReportFile(Tfm_LR1& window, const QString& path, const QPageLayout& layout) {
     QString error;
     try {
-        error = WriteReportPdf(window, path, layout);
+        error = WriteReportPdf(WindowReport(window), path, layout);
     } catch (const std::exception& e) {
         window.reporter()(ErrorBoxText(QString::fromUtf8(e.what())));
         return false;
@@ -98,7 +115,7 @@ void PrintWithDialog(Tfm_LR1& window) {
         return;
     }
     try {
-        PrintReport(window, printer);
+        PrintReport(WindowReport(window), printer);
     } catch (const std::exception& e) {
         window.reporter()(ErrorBoxText(QString::fromUtf8(e.what())));
     }

@@ -1,5 +1,6 @@
 #include "app/diagram/diagram_view.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include "app/diagram/diagram_colours.h"
@@ -61,6 +62,17 @@ void DiagramView::clear(const QString& note) {
     plot_->setNote(note);
     warnings_->clear();
     warnings_->hide();
+}
+
+QImage DiagramImage(const CaseOutcome& outcome, const DesignScale& scale, const QSize& size) {
+    if (!outcome.diagram) return {};
+    DiagramView view(scale);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.showOutcome(outcome);
+    view.resize(size);
+    view.show();
+    QCoreApplication::sendPostedEvents();
+    return view.grab().toImage();
 }
 
 }  // namespace orvanta

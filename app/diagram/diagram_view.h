@@ -2,6 +2,7 @@
 // under it: a crossing inside a section, or the stop in the temperature heads.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 #include <optional>
@@ -32,5 +33,9 @@ private:
     DiagramPlot* plot_;
     QLabel* warnings_;
 };
+
+// The outcome's diagram in a view of its own at this size, drawn without being
+// shown; null when the case stopped before its profile.
+QImage DiagramImage(const CaseOutcome& outcome, const DesignScale& scale, const QSize& size);
 
 }  // namespace orvanta

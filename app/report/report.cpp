@@ -8,11 +8,9 @@
 #include <QPdfWriter>
 #include <QUrl>
 
-#include "app/commands/case_file_actions.h"
 #include "app/report/write_whole.h"
-#include "app/window/U_LR1.h"
-#include "case/case_outcome.h"
 #include "case/case_rows.h"
+#include "common/number_text.h"
 
 namespace orvanta {
 namespace {
@@ -47,13 +45,13 @@ bool IsHead(const CaseRow& row) {
 
 }  // namespace
 
-void BuildReport(Tfm_LR1& window, QTextDocument& doc) {
-    const SgCase shown = window.shownCase();
-    const ResultsMask* written = window.currentResults();
-    const SgCase& sg = written != nullptr ? window.sgCase() : shown;
-    const auto number = [&](double x) { return window.shownNumber(x).toStdString(); };
+void BuildReport(const ReportContent& report, QTextDocument& doc) {
+    const SgCase& sg = report.sg;
+    const ResultsMask* written = report.written ? &*report.written : nullptr;
+    const std::string separator = report.decimalSeparator.toStdString();
+    const auto number = [&](double x) { return FormatDigits(x, report.digits, separator); };
 
-    const QString file = window.caseFile().fileName();
+    const QString& file = report.caseFile;
     QString html = QStringLiteral("<h1>Orvanta: steam generator heat balance</h1><p>");
     html += QStringLiteral("Date: ") +
             QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat).toHtmlEscaped() +
@@ -87,7 +85,7 @@ void BuildReport(Tfm_LR1& window, QTextDocument& doc) {
         right += Table(results);
         right += QStringLiteral("<h2>Section heads</h2>") + Table(heads);
         right += QStringLiteral("<h2>Warnings</h2>");
-        const std::vector<std::string> warnings = OutcomeWarnings(*window.currentOutcome());
+        const std::vector<std::string>& warnings = report.warnings;
         if (warnings.empty()) {
             right += QStringLiteral("<p>None.</p>");
         } else {
@@ -102,14 +100,14 @@ void BuildReport(Tfm_LR1& window, QTextDocument& doc) {
             QStringLiteral("</td></tr></table>");
 
     html += QStringLiteral("<div style=\"page-break-before: always\"></div>");
-    const QImage scheme = window.schemeImage();
+    const QImage& scheme = report.scheme;
     if (!scheme.isNull()) {
         doc.addResource(QTextDocument::ImageResource, kSchemeUrl, scheme);
         html += QStringLiteral("<h2>Scheme</h2><p><img src=\"%1\" width=\"%2\"></p>")
                     .arg(kSchemeUrl.toString())
                     .arg(kSchemeWidth);
     }
-    const QImage diagram = window.diagramImage(QSize(900, 600));
+    const QImage& diagram = report.diagram;
     if (!diagram.isNull()) {
         doc.addResource(QTextDocument::ImageResource, kDiagramUrl, diagram);
         html += QStringLiteral(
@@ -126,9 +124,10 @@ QPageLayout ReportPageLayout() {
                        QPageLayout::Millimeter);
 }
 
-QString WriteReportPdf(Tfm_LR1& window, const QString& path, const QPageLayout& layout) {
+QString WriteReportPdf(const ReportContent& report, const QString& path,
+                       const QPageLayout& layout) {
     QTextDocument doc;
-    BuildReport(window, doc);
+    BuildReport(report, doc);
     // The whole document in memory first: the file is written once, complete.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -142,9 +141,9 @@ QString WriteReportPdf(Tfm_LR1& window, const QString& path, const QPageLayout& 
     return WriteWhole(path, buffer.data());
 }
 
-void PrintReport(Tfm_LR1& window, QPrinter& printer) {
+void PrintReport(const ReportContent& report, QPrinter& printer) {
     QTextDocument doc;
-    BuildReport(window, doc);
+    BuildReport(report, doc);
     doc.print(&printer);
 }
 

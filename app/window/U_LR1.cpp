@@ -113,12 +113,6 @@ void Tfm_LR1::Button2Click(QObject*) {
         const std::string separator = decimalSeparator().toStdString();
         EditFieldInputs in(inputs_, separator);
         const int item = RG_WklPE->itemIndex();
-        // A stop's report stays the command's own, a hint added under it.
-        const auto reportStop = [&](const CaseFailure& failure,
-                                    const std::optional<std::string>& hint) {
-            report_(ErrorBoxText(QString::fromStdString(failure.message)) +
-                    (hint ? u'\n' + QString::fromStdString(*hint) : QString()));
-        };
         // The command's two halves apart: inputs that do not read give no diagram.
         try {
             ReadCaseInputs(sg_, in);
@@ -127,7 +121,7 @@ void Tfm_LR1::Button2Click(QObject*) {
             throw;
         } catch (const Error& e) {
             const CaseFailure failure = FailureOf(e);
-            reportStop(failure, StopHint(sg_, failure, Sections{}));
+            report_(CalkStopText(failure, StopHint(sg_, failure, Sections{})));
             return;
         }
         sg_.SuperheaterPlacement = item < 0 ? kSuperheaterSeries /* none selected */
@@ -137,7 +131,8 @@ void Tfm_LR1::Button2Click(QObject*) {
         // A stop in the heads still shows where the lines cross.
         showDiagram(*outcome_, separator);
         if (const std::optional<CaseFailure>& failure = outcome_->failure) {
-            reportStop(*failure, outcome_->hint);
+            // The report stays the stop's own, a hint added under it.
+            report_(CalkStopText(*failure, outcome_->hint));
             return;
         }
         written_ = outcome_->written;

@@ -1,7 +1,6 @@
 // The window and its case file: the case read from and written into the
 // controls, the stale and modified marks, closing and dropping.
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMimeData>
 #include <utility>
 
@@ -187,15 +186,7 @@ void Tfm_LR1::dropEvent(QDropEvent* event) {
 QImage Tfm_LR1::diagramImage(const QSize& size) const {
     if (!diagram_->shown()) return {};
     // The case as it stands, options changed since the diagram included.
-    const CaseOutcome outcome = Evaluate(sg_);
-    if (!outcome.diagram) return {};
-    DiagramView view(scale_);
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.showOutcome(outcome);
-    view.resize(size);
-    view.show();
-    QCoreApplication::sendPostedEvents();
-    return view.grab().toImage();
+    return DiagramImage(Evaluate(sg_), scale_, size);
 }
 
 }  // namespace orvanta

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <optional>
+#include <string>
 
 namespace orvanta {
 
@@ -15,6 +17,11 @@ QString ErrorBoxText(const QString& message) {
         last = QChar::surrogateToUcs4(message[n - 2], message[n - 1]);
     if (QChar::isLetter(last) || QChar::isDigit(last)) return message + u'.';
     return message;
+}
+
+QString CalkStopText(const CaseFailure& failure, const std::optional<std::string>& hint) {
+    const QString text = ErrorBoxText(QString::fromStdString(failure.message));
+    return hint ? text + u'\n' + QString::fromStdString(*hint) : text;
 }
 
 ErrorReporter MessageBoxReporter(QWidget* parent) {

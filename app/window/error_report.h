@@ -4,6 +4,10 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <string>
+
+#include "case/case_failure.h"
 
 namespace orvanta {
 
@@ -13,6 +17,10 @@ using ErrorReporter = std::function<void(const QString& text)>;
 // The text of the error box: the message, with a full stop added when it ends
 // in a letter or a digit.
 QString ErrorBoxText(const QString& message);
+
+// The error box when "Calk" stops on the case: the message, and under it the
+// hint to the inputs at fault where there is one.
+QString CalkStopText(const CaseFailure& failure, const std::optional<std::string>& hint);
 
 // The standard error box: critical icon, OK, titled with the application's name.
 ErrorReporter MessageBoxReporter(QWidget* parent);

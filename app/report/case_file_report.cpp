@@ -1,0 +1,58 @@
+#include "app/report/case_file_report.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include "app/diagram/diagram_view.h"
+#include "app/window/design_scale.h"
+#include "app/window/error_report.h"
+#include "app/window/picture_folders.h"
+#include "app/window/scheme_view.h"
+#include "case/case_file.h"
+#include "case/case_outcome.h"
+#include "case/option_choices.h"
+
+namespace orvanta {
+namespace {
+
+QImage SchemePicture(std::int32_t reheaterPlacement) {
+    for (const ReheaterChoice& c : kReheaterChoices) {
+        if (c.placement != reheaterPlacement) continue;
+        try {
+            return LoadJpeg(FindPicture(c.picture));
+        } catch (const PictureLoadError&) {
+            return {};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+CaseFileReport ReportOfCaseFile(const QString& path) {
+    CaseFileReport r;
+    SgCase& sg = r.content.sg;
+    try {
+        sg = ReadCaseFile(path.toStdString());
+    } catch (const CaseError& e) {
+        r.error = ErrorBoxText(QString::fromUtf8(e.what()));
+        return r;
+    }
+    r.outcome = CaseFileReport::Outcome::CalculationFailed;
+    const CaseOutcome outcome = Evaluate(sg);
+    if (outcome.failure) {
+        r.error = CalkStopText(*outcome.failure, outcome.hint);
+        return r;
+    }
+    sg = outcome.calculated;
+    r.content.written = outcome.written;
+    r.content.warnings = OutcomeWarnings(outcome);
+    r.outcome = CaseFileReport::Outcome::Calculated;
+    r.content.decimalSeparator = QLocale().decimalPoint();
+    r.content.caseFile = QFileInfo(path).absoluteFilePath();
+    r.content.scheme = SchemePicture(sg.ReheaterPlacement);
+    r.content.diagram = DiagramImage(outcome, DesignScale::ForScreen(), kReportDiagramSize);
+    return r;
+}
+
+}  // namespace orvanta
