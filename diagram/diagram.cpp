@@ -168,31 +168,10 @@ bool CoolantLine::IsSaturation(double t) const {
     return pTN_ < PKR && t == TS_P(pTN_);
 }
 
-namespace {
-
-// The sections of a case spelled out field by field.
-Sections SectionsOf(const DiagramInputs& in) {
-    BalanceCase c;
-    c.coolant = in.coolant;
-    c.EvaporatorKind = in.EvaporatorKind;
-    c.SectionSet = in.SectionSet;
-    c.pRT = in.pRT, c.Tpw = in.Tpw, c.Tpar = in.Tpar, c.pTN = in.pTN;
-    c.Ppp = in.Ppp, c.XppB = in.XppB, c.TppB = in.TppB, c.TppE = in.TppE;
-    BalanceResults r;
-    r.Qek = in.Qek, r.Qis = in.Qis, r.Qpe = in.Qpe, r.Qpp = in.Qpp;
-    r.Gek = in.Gek, r.Gis = in.Gis, r.Gpe = in.Gpe, r.Gpp = in.Gpp, r.Tz = in.Tz;
-    r.TtnEkB = in.TtnEkB, r.TtnEkE = in.TtnEkE, r.TtnIsB = in.TtnIsB, r.TtnIsE = in.TtnIsE;
-    r.TtnPeB = in.TtnPeB, r.TtnPeE = in.TtnPeE, r.TtnPPb = in.TtnPPb, r.TtnPPe = in.TtnPPe;
-    return BalanceSections(c, r);
-}
-
-}  // namespace
-
 Diagram BuildDiagram(const DiagramInputs& in, int points) {
     points = std::clamp(points, 2, kMaxDiagramPoints);
-    const Sections sections = in.sections.empty() ? SectionsOf(in) : in.sections;
     std::vector<SectionSetup> setups;
-    for (const Section& s : sections) setups.push_back(Setup(in, s));
+    for (const Section& s : in.sections) setups.push_back(Setup(in, s));
 
     Diagram d;
     for (SectionSetup& setup : setups) {

@@ -29,19 +29,6 @@ struct DiagramInputs {
     double pTN = 0;   // the coolant's pressure, MPa
     double XppB = 0;  // the reheater inlet's dryness; above 1 superheated
     Sections sections;
-
-    // A case built by hand gives no sections but the options, the inputs and
-    // the profile's loads, flows and boundary temperatures; the sizing's still
-    // reads them so.
-    char EvaporatorKind = 0;
-    std::int32_t SectionSet = 0;
-    double pRT = 0, Tpw = 0, Tpar = 0;
-    double Ppp = 0, TppB = 0, TppE = 0;
-    double Qek = 0, Qis = 0, Qpe = 0, Qpp = 0;
-    double Gek = 0, Gis = 0, Gpe = 0, Gpp = 0;
-    double Tz = 0;  // natural circulation: the economizer's water inlet
-    double TtnEkB = 0, TtnEkE = 0, TtnIsB = 0, TtnIsE = 0;
-    double TtnPeB = 0, TtnPeE = 0, TtnPPb = 0, TtnPPe = 0;
 };
 
 struct DiagramPoint {

@@ -7,8 +7,6 @@
 #include <numbers>
 #include <utility>
 
-#include "balance/loads.h"
-#include "balance/options.h"
 #include "common/checked_math.h"
 #include "common/format.h"
 #include "sizing/boiling_point.h"
@@ -102,52 +100,48 @@ void AddTwoPhase(WaterPath& w, double qA, double qB, double load, double dryoutQ
     }
 }
 
+// The balance's own section of the kind the diagram drew.
+const Section& BalanceSectionOf(const SizingInputs& in, SectionKind kind) {
+    for (const Section& s : in.diagram.sections)
+        if (s.kind == kind) return s;
+    throw CalculationError(StopCode::BadArgument,
+                           std::string("no ") + SectionName(kind) + " among the sections");
+}
+
+// The water's path through a section from the ends and the flow the balance
+// gave it: pressure, enthalpies, and the regimes along the load.
 WaterPath PathOf(const SizingInputs& in, const DiagramSection& s) {
-    const DiagramInputs& d = in.diagram;
+    const Section& b = BalanceSectionOf(in, s.kind);
     const SectionGeometry& g = in.geometry[s.kind];
-    const bool natural = d.EvaporatorKind == kNaturalCirculation;
     WaterPath w;
+    w.p = b.waterIn.p;
+    w.hIn = b.waterIn.h;
+    w.hOut = b.waterOut.h;
+    w.flow = b.waterIn.flow;
     switch (s.kind) {
         case SectionKind::Economizer:
-            w.p = d.pRT;
-            w.hIn = H_PT(d.pRT, s.waterIn);
-            w.hOut = HSW_P(d.pRT);
-            w.flow = natural ? Div(d.Qek, w.hOut - w.hIn) : in.D;
+        case SectionKind::Superheater:
             w.stretches = {
                 {WaterRegime::SinglePhase, 0, s.load, s.waterIn, s.waterOut, w.hIn, w.hOut}};
             break;
         case SectionKind::Evaporator:
-            w.p = d.pRT;
-            w.hLiquid = w.hIn = HSW_P(d.pRT);
-            w.hVapour = HSP_P(d.pRT);
-            w.flow = natural ? CheckFinite(in.Kz * in.D) : in.D;
-            w.hOut = natural ? CheckFinite(w.hIn + Div(w.hVapour - w.hIn, in.Kz)) : w.hVapour;
+            w.hLiquid = w.hIn;
+            w.hVapour = HSP_P(w.p);
             AddTwoPhase(w, 0, s.load, s.load, g.dryout_quality);
             break;
-        case SectionKind::Superheater:
-            w.p = d.pRT;
-            w.hIn = HSP_P(d.pRT);
-            w.hOut = H_PT(d.pRT, d.Tpar);
-            w.flow = in.D;
-            w.stretches = {
-                {WaterRegime::SinglePhase, 0, s.load, s.waterIn, s.waterOut, w.hIn, w.hOut}};
-            break;
         case SectionKind::Reheater: {
-            w.p = d.Ppp;
-            w.hIn = ReheaterInletEnthalpy(d.XppB, d.Ppp, d.TppB);
-            w.hOut = ReheaterOutletEnthalpy(d.Ppp, d.TppE);
-            w.flow = in.Dpp;
-            if (d.XppB > 1.0) {
+            // A superheated inlet (XppB > 1) stays single-phase along the section.
+            if (in.diagram.XppB > 1.0) {
                 w.stretches = {
-                    {WaterRegime::SinglePhase, 0, s.load, d.TppB, d.TppE, w.hIn, w.hOut}};
+                    {WaterRegime::SinglePhase, 0, s.load, s.waterIn, s.waterOut, w.hIn, w.hOut}};
                 break;
             }
-            w.hLiquid = HSW_P(d.Ppp);
-            w.hVapour = HSP_P(d.Ppp);
-            const double qDry = d.XppB < 1.0 ? LoadAtEnthalpy(w, w.hVapour, s.load) : 0.0;
+            w.hLiquid = HSW_P(w.p);
+            w.hVapour = HSP_P(w.p);
+            const double qDry = in.diagram.XppB < 1.0 ? LoadAtEnthalpy(w, w.hVapour, s.load) : 0.0;
             if (qDry > 0) AddTwoPhase(w, 0, qDry, s.load, g.dryout_quality);
             w.stretches.push_back(
-                {WaterRegime::SinglePhase, qDry, s.load, TS_P(d.Ppp), d.TppE, w.hVapour, w.hOut});
+                {WaterRegime::SinglePhase, qDry, s.load, TS_P(w.p), s.waterOut, w.hVapour, w.hOut});
             break;
         }
     }
@@ -478,7 +472,7 @@ SectionSizing SizeSection(SectionModel& m, const SizingInputs& in, const Diagram
 
     const SectionGeometry& g = in.geometry[s.kind];
     r.length = Div(r.area, g.tubes * std::numbers::pi * g.d_out * 1e-3);
-    const double head = in.meanHead[static_cast<int>(s.kind)];
+    const double head = BalanceSectionOf(in, s.kind).meanHead.value_or(0);
     r.U_mean = head > 0 ? Div(1000 * s.load, r.area * head) : 0.0;
     r.dryoutAt = m.Water().dryoutAt;
 

@@ -33,13 +33,10 @@ struct SizingProperties {
     std::function<SaturatedWater(double p)> saturation;
 };
 
-// The diagram's inputs and the water flows the balance implies.
+// The sections of one run of the balance with what the diagram drew them
+// from, and the tubes of every section.
 struct SizingInputs {
     DiagramInputs diagram;
-    double D = 0;                                      // steam output, kg/s
-    double Dpp = 0;                                    // reheated steam, kg/s
-    std::int32_t Kz = 0;                               // circulation ratio
-    std::array<double, kSectionKindCount> meanHead{};  // the balance's Δt_mean by section, K
     Geometry geometry;
 };
 

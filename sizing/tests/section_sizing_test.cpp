@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "balance/balance.h"
 #include "balance/options.h"
 #include "sizing/correlations.h"
 #include "sizing/sizing_error.h"
@@ -29,26 +30,35 @@ SizingProperties ConstantProperties() {
             [](double) { return kSaturation; }};
 }
 
+// What a run of the balance would have left for the two sections.
+struct HandBalance {
+    BalanceCase c;
+    BalanceResults r;
+};
+
 // Once-through at 14 MPa, a helium economizer from 210 °C feedwater and an
-// evaporator, the coolant straight in q.
-SizingInputs TwoSections(double coolantFlow) {
+// evaporator, the coolant straight in q; `change` alters the run first.
+SizingInputs TwoSections(double coolantFlow, void (*change)(HandBalance&) = nullptr) {
+    HandBalance b;
+    b.c.coolant = 'H';
+    b.c.EvaporatorKind = kOnceThrough;
+    b.c.SectionSet = kSetEconomizerEvaporator;
+    b.c.pRT = 14;
+    b.c.Tpw = 210;
+    b.c.pTN = 7;
+    b.r.Qek = 30000;
+    b.r.Qis = 60000;
+    b.r.Gek = b.r.Gis = coolantFlow;
+    b.r.TtnEkB = 400;
+    b.r.TtnEkE = 250;
+    b.r.TtnIsB = 550;
+    b.r.TtnIsE = 400;
+    b.r.dtEk = 50;
+    b.r.dtIs = 120;
+    b.r.profiled = b.r.headed = true;
+    if (change != nullptr) change(b);
     SizingInputs in;
-    DiagramInputs& d = in.diagram;
-    d.coolant = 'H';
-    d.EvaporatorKind = kOnceThrough;
-    d.SectionSet = kSetEconomizerEvaporator;
-    d.pRT = 14;
-    d.Tpw = 210;
-    d.pTN = 7;
-    d.Qek = 30000;
-    d.Qis = 60000;
-    d.Gek = d.Gis = coolantFlow;
-    d.TtnEkB = 400;
-    d.TtnEkE = 250;
-    d.TtnIsB = 550;
-    d.TtnIsE = 400;
-    in.D = 100;
-    in.meanHead = {50, 120, 0, 0};
+    in.diagram = {b.c.coolant, b.c.pTN, b.c.XppB, BalanceSections(b.c, b.r)};
     in.geometry = DefaultGeometry();
     return in;
 }
@@ -63,14 +73,16 @@ TEST(SectionSizing, ConstantUEconomizerAgainstAMidpointSum) {
     const TubeWall wall = WallOf(g);
     const double Dh = BundleHydraulicDiameter(wall.dOut, g.pitch);
     const double Gc = 40 / BundleFlowArea(g.tubes, wall.dOut, g.pitch);
-    const double Gw = 100 / (g.tubes * std::numbers::pi * wall.dIn * wall.dIn / 4);
+    // The water flow that the load and the end enthalpies imply.
+    const double hIn = H_PT(14, 210), hOut = HSW_P(14), ts = TS_P(14);
+    const double flow = 30000 / (hOut - hIn);
+    const double Gw = flow / (g.tubes * std::numbers::pi * wall.dIn * wall.dIn / 4);
     const double alphaC = ForcedConvectionNu(Gc * Dh / kGas.mu, kGas.Pr) * kGas.lambda / Dh;
     const double alphaW =
         ForcedConvectionNu(Gw * wall.dIn / kLiquid.mu, kLiquid.Pr) * kLiquid.lambda / wall.dIn;
     const double U = OverallU(wall, alphaC, alphaW);
 
     // The water's temperature by plain bisection of H_PT, the coolant straight.
-    const double hIn = H_PT(14, 210), hOut = HSW_P(14), ts = TS_P(14);
     const auto waterAt = [&](double h) {
         double lo = 210, hi = ts;
         for (int i = 0; i < 56; ++i) {
@@ -140,14 +152,15 @@ TEST(SectionSizing, RefusalsCarryTheirKinds) {
         const char* kind;
         const char* message;
     };
-    SizingInputs crossing = TwoSections(40);
-    crossing.diagram.TtnEkE = 200;  // below the 210 °C feedwater
+    const SizingInputs crossing =
+        TwoSections(40, [](HandBalance& b) { b.r.TtnEkE = 200; });  // below the 210 °C feedwater
     SizingInputs badGeometry = TwoSections(40);
     badGeometry.geometry[SectionKind::Evaporator].pitch = 0.9;
-    SizingInputs lowPressure = TwoSections(40);
-    lowPressure.diagram.pRT = 0.1;  // ρ′/ρ″ ≈ 1600: Y < 0 just after dryout
-    lowPressure.diagram.Tpw = 20;
-    lowPressure.diagram.TtnEkE = 60;
+    SizingInputs lowPressure = TwoSections(40, [](HandBalance& b) {
+        b.c.pRT = 0.1;  // ρ′/ρ″ ≈ 1600: Y < 0 just after dryout
+        b.c.Tpw = 20;
+        b.r.TtnEkE = 60;
+    });
     lowPressure.geometry[SectionKind::Evaporator].dryout_quality = 0.1;
     SizingProperties lowProps = ConstantProperties();
     lowProps.saturation = [](double) {
