@@ -255,9 +255,11 @@ inline constexpr std::array<ResultField, kCaseResultCount> kResultFields = {{
                                &SgCase::dtPe, &ResultsMask::dtPe),
     schema_detail::Temperature("dtPp", nullptr, "mean temperature head of the reheater",
                                &SgCase::dtPp, &ResultsMask::dtPp),
-    schema_detail::Temperature("dtminIs", "dTmin.ev, С ",
-                               "smallest temperature difference at the evaporator",
-                               &SgCase::dtminIs, &ResultsMask::dtminIs),
+    schema_detail::Temperature(
+        "dtminIs", "dTmin.ev, С ",
+        "the evaporator's smallest temperature head (the diagram's pinch is the "
+        "smallest of all sections)",
+        &SgCase::dtminIs, &ResultsMask::dtminIs),
     schema_detail::Temperature("Tz", "Tц, С ", "circulation water temperature", &SgCase::Tz,
                                &ResultsMask::Tz),
     schema_detail::Temperature("Ts", "Ts, C ", "saturation temperature at pRT", &SgCase::Ts,

@@ -399,8 +399,11 @@ void SceneBuilder::marks(const Diagram& d, const std::vector<DiagramBand>& bandL
             const double r = width_ * 2.5;
             taken_.push_back(QRectF(end - QPointF(r, r), end + QPointF(r, r)));
         }
-        const QString text = QString::fromUtf8(pinch ? "pinch " : "crossing ") +
-                             QString::fromStdString(FormatGap(*s.dtMin, point_));
+        // The pinch names its section: the evaporator's own smallest head is a
+        // result of its own and often differs.
+        QString text = QString::fromUtf8(pinch ? "pinch " : "crossing ") +
+                       QString::fromStdString(FormatGap(*s.dtMin, point_));
+        if (pinch) text += QStringLiteral(", ") + QString::fromUtf8(SectionName(s.kind));
         labels.push_back({text, water, coolant, crossed ? kWarningInk : kInk});
     }
     for (const Mark& m : labels) label(m.text, (m.water + m.coolant) / 2, m.colour);

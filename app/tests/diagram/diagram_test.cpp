@@ -96,9 +96,9 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("pinch");
         QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates)
-                               << QString::fromUtf8("pinch 35.0 °C");
+                               << QString::fromUtf8("pinch 35.0 °C, superheater");
         QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany)
-                               << QString::fromUtf8("pinch 35,0 °C");
+                               << QString::fromUtf8("pinch 35,0 °C, superheater");
     }
 
     void startCase() {
@@ -142,6 +142,13 @@ private slots:
         QCOMPARE(Column(heads, HeadsTable::Gap), gaps + QStringList{kNone});
         QCOMPARE(Column(heads, HeadsTable::GapAt), places + QStringList{kNone});
         QCOMPARE(heads.item(2, HeadsTable::Gap)->text(), Number(35));
+
+        // The pinch lies in the superheater; dTmin.ev is the evaporator's own
+        // head, which its tooltip says, as the two values differ.
+        QVERIFY(qAbs(expected.dtminIs - 35) > 1);
+        const QString tip = Field(w, "lbEd_dtminIs")->edit()->toolTip();
+        QVERIFY2(tip.contains("evaporator's smallest temperature head"), qPrintable(tip));
+        QVERIFY2(tip.contains("pinch"), qPrintable(tip));
     }
 
     // View ▸ Digits rounds the heads table as it rounds the results, and the
@@ -215,9 +222,10 @@ private slots:
         }
         QVERIFY(marks > 0);
         QVERIFY(PixelsInPlot(plot, kWarningColour) > 0);
-        QVERIFY(SceneTexts(scene).contains(
-            QString::fromUtf8("pinch ") +
-            QString::fromStdString(FormatGap(core.diagram->pinch, "."))));
+        QVERIFY(
+            SceneTexts(scene).contains(QString::fromUtf8("pinch ") +
+                                       QString::fromStdString(FormatGap(core.diagram->pinch, ".")) +
+                                       QString::fromUtf8(", economizer")));
         QCOMPARE(Heads(w)->item(0, HeadsTable::Gap)->text(), Number(*economizer.dtMin));
         QCOMPARE(Heads(w)->item(0, HeadsTable::Head)->text(), Number(core.calculated.dtEk));
     }
