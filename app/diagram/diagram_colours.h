@@ -1,5 +1,5 @@
-// The diagram's colours: the scheme pictures' for the flows, and a warning
-// colour for a crossing.
+// The diagram's colours: the scheme pictures' for the flows, a warning colour
+// for a crossing, and the grey of values that no longer belong to the inputs.
 #pragma once
 
 #include <QColor>
@@ -11,5 +11,6 @@ inline const QColor kWaterColour(24, 72, 196);
 inline const QColor kReheatColour(0, 128, 64);
 inline const QColor kWarningColour(235, 120, 0);
 inline const QColor kWarningInk(185, 80, 0);  // dark enough for text
+inline const QColor kStaleInk(150, 150, 150);
 
 }  // namespace orvanta

@@ -9,6 +9,7 @@ namespace {
 constexpr int kTextFont = 16, kBoldFont = 17;  // design pixels
 const QColor kLabelBack(255, 255, 255, 225);
 const QColor kLabelEdge(200, 200, 200);
+const QColor kStaleVeil(255, 255, 255, 160);
 
 }  // namespace
 
@@ -22,6 +23,7 @@ void DiagramPlot::setDiagram(const Diagram& diagram, std::vector<DiagramBand> ba
     diagram_ = diagram;
     bands_ = std::move(bands);
     note_.clear();
+    stale_ = false;
     cache_.reset();
     update();
 }
@@ -30,7 +32,14 @@ void DiagramPlot::setNote(const QString& note) {
     diagram_.reset();
     bands_.clear();
     note_ = note;
+    stale_ = false;
     cache_.reset();
+    update();
+}
+
+void DiagramPlot::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
     update();
 }
 
@@ -92,6 +101,7 @@ void DiagramPlot::paintEvent(QPaintEvent*) {
         p.setPen(t.colour);
         p.drawText(t.box, Qt::AlignCenter, t.text);
     }
+    if (stale_) p.fillRect(rect(), kStaleVeil);
 }
 
 }  // namespace orvanta

@@ -19,6 +19,10 @@ public:
     void setDiagram(const Diagram& diagram, std::vector<DiagramBand> bands);
     // Drops the diagram.
     void setNote(const QString& note);
+    // Paints the diagram pale, as of inputs since edited; a new diagram or
+    // note is painted in full again.
+    void setStale(bool stale);
+    bool stale() const { return stale_; }
 
     const Diagram* diagram() const { return diagram_ ? &*diagram_ : nullptr; }
     const std::vector<DiagramBand>& bands() const { return bands_; }
@@ -40,6 +44,7 @@ private:
     std::optional<Diagram> diagram_;
     std::vector<DiagramBand> bands_;
     QString note_;
+    bool stale_ = false;
     // The last scene laid out, with the size and decimal mark it was laid out for.
     struct CachedScene {
         QSize size;

@@ -20,14 +20,12 @@ DiagramView::DiagramView(const DesignScale& scale, QWidget* parent)
     warnings_->setWordWrap(true);
     warnings_->setFont(scale.font(kWarningFont));
     warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette palette = warnings_->palette();
-    palette.setColor(QPalette::WindowText, kWarningInk);
-    warnings_->setPalette(palette);
+    setStale(false);  // the warnings in their colour
     warnings_->hide();
     const int margin = scale.px(6);
     warnings_->setContentsMargins(margin, 0, margin, margin);
     // One white sheet with the plot, as it is saved on its own too.
-    palette = this->palette();
+    QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
@@ -55,6 +53,7 @@ void DiagramView::showOutcome(const CaseOutcome& o) {
     warnings_->setText(lines.join('\n'));
     warnings_->setVisible(!lines.isEmpty());
     shown_ = o;
+    setStale(false);
 }
 
 void DiagramView::clear(const QString& note) {
@@ -62,6 +61,15 @@ void DiagramView::clear(const QString& note) {
     plot_->setNote(note);
     warnings_->clear();
     warnings_->hide();
+    setStale(false);
+}
+
+void DiagramView::setStale(bool stale) {
+    stale = stale && shown_;
+    plot_->setStale(stale);
+    QPalette palette = warnings_->palette();
+    palette.setColor(QPalette::WindowText, stale ? kStaleInk : kWarningInk);
+    warnings_->setPalette(palette);
 }
 
 QImage DiagramImage(const CaseOutcome& outcome, const DesignScale& scale, const QSize& size) {

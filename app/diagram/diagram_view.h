@@ -23,6 +23,9 @@ public:
     void showOutcome(const CaseOutcome& outcome);
     // Nothing but the note.
     void clear(const QString& note);
+    // The diagram and its warnings greyed, as of inputs since edited, until
+    // the next outcome or note; nothing to grey while nothing is shown.
+    void setStale(bool stale);
 
     const std::optional<CaseOutcome>& shown() const { return shown_; }
     DiagramPlot* plot() const { return plot_; }

@@ -46,13 +46,17 @@ void HeadsTable::setCell(int row, int column, const QString& text, bool warning)
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     item->setToolTip(text);
-    if (warning) item->setForeground(kWarningInk);
+    if (stale_)
+        item->setForeground(kStaleInk);
+    else if (warning)
+        item->setForeground(kWarningInk);
     setItem(row, column, item);
 }
 
 void HeadsTable::showValues(const SectionHeads& heads, const Diagram* diagram,
                             const std::string& decimalSeparator) {
     values_ = {};
+    stale_ = false;
     decimalSeparator_ = decimalSeparator;
     for (std::size_t row = 0; row < values_.size(); ++row) values_[row].head = heads[row];
     if (diagram != nullptr) {
@@ -68,6 +72,13 @@ void HeadsTable::showValues(const SectionHeads& heads, const Diagram* diagram,
 
 void HeadsTable::clearValues() {
     values_ = {};
+    stale_ = false;
+    showCells();
+}
+
+void HeadsTable::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
     showCells();
 }
 

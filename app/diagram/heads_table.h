@@ -30,6 +30,9 @@ public:
     void clearValues();
     // The values shown again in this many digits; later values take them too.
     void setDigits(int digits);
+    // Every cell in grey, as of inputs since edited, until the next values.
+    void setStale(bool stale);
+    bool stale() const { return stale_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,6 +51,7 @@ private:
     std::array<RowValues, kSectionKindCount> values_{};
     std::string decimalSeparator_ = ".";
     int digits_ = kFullDigits;
+    bool stale_ = false;
 };
 
 }  // namespace orvanta

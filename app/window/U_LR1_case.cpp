@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/commands/case_file_actions.h"
+#include "app/diagram/diagram_colours.h"
 #include "app/window/U_LR1.h"
 #include "app/window/edit_field_inputs.h"
 #include "case/option_choices.h"
@@ -128,6 +129,9 @@ void Tfm_LR1::resetToStart() {
 void Tfm_LR1::caseEdited() {
     if (loading_) return;
     setStale(true);
+    // The diagram of a failed Calk belongs to its inputs until the next edit.
+    diagram_->setStale(true);
+    heads_->setStale(true);
     caseFile_->setModified(true);
 }
 
@@ -138,7 +142,7 @@ void Tfm_LR1::setStale(bool stale) {
     shownStale_ = stale_;
     for (LabeledEdit* r : results_) {
         QPalette p = r->edit()->palette();
-        p.setColor(QPalette::Text, stale_ ? QColor(150, 150, 150) : resultText_);
+        p.setColor(QPalette::Text, stale_ ? kStaleInk : resultText_);
         r->edit()->setPalette(p);
     }
     staleNote_->setVisible(stale_);

@@ -257,6 +257,50 @@ private slots:
                  Number(*shown->diagram->sections.front().dtMin));
     }
 
+    // An edit greys the diagram, its warnings and the heads as it greys the
+    // results; a Calk that stops in the heads draws the new diagram in full
+    // while the old results stay grey.
+    void staleViewsGreyed() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        NumberInputs inputs;
+        EnterCrossingCase(w, inputs);
+        ClickCalk(w);
+        QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
+        DiagramPlot& plot = *View(w)->plot();
+        const HeadsTable& heads = *Heads(w);
+        const auto headsInk = [&] {
+            QSet<QRgb> inks;
+            for (int row = 0; row < heads.rowCount(); ++row)
+                for (int column = 0; column < heads.columnCount(); ++column)
+                    inks << heads.item(row, column)->foreground().color().rgb();
+            return inks;
+        };
+        const QColor warningsInk = View(w)->warnings()->palette().color(QPalette::WindowText);
+        QVERIFY(PixelsInPlot(plot, kCoolantColour) > 0);
+        QVERIFY(PixelsInPlot(plot, kWarningColour) > 0);
+        QVERIFY(!headsInk().contains(kStaleInk.rgb()));
+        QVERIFY(warningsInk != kStaleInk);
+
+        SetInput(w, inputs, CaseInput::D, 61);
+        QVERIFY(w.resultsStale());
+        QCOMPARE(PixelsInPlot(plot, kCoolantColour), 0);
+        QCOMPARE(PixelsInPlot(plot, kWarningColour), 0);
+        QCOMPARE(headsInk(), QSet<QRgb>{kStaleInk.rgb()});
+        QCOMPARE(View(w)->warnings()->palette().color(QPalette::WindowText), kStaleInk);
+
+        SetInput(w, inputs, CaseInput::TtnE, 150);
+        ClickCalk(w);
+        QCOMPARE(errors.texts.size(), 1);
+        QVERIFY(View(w)->shown()->failure);
+        QVERIFY(w.resultsStale());
+        QVERIFY(PixelsInPlot(plot, kCoolantColour) > 0);
+        QVERIFY(!headsInk().contains(kStaleInk.rgb()));
+        QCOMPARE(View(w)->warnings()->palette().color(QPalette::WindowText), warningsInk);
+    }
+
     // Sodium leaving at 90 °C is below its melting point: the warning stands
     // under the diagram first, also when the heads then stop.
     void inputWarningsOnAStop() {
