@@ -6,28 +6,11 @@
 #include "app/diagram/diagram_view.h"
 #include "app/window/design_scale.h"
 #include "app/window/error_report.h"
-#include "app/window/picture_folders.h"
 #include "app/window/scheme_view.h"
 #include "case/case_file.h"
 #include "case/case_outcome.h"
-#include "case/option_choices.h"
 
 namespace orvanta {
-namespace {
-
-QImage SchemePicture(std::int32_t reheaterPlacement) {
-    for (const ReheaterChoice& c : kReheaterChoices) {
-        if (c.placement != reheaterPlacement) continue;
-        try {
-            return LoadJpeg(FindPicture(c.picture));
-        } catch (const PictureLoadError&) {
-            return {};
-        }
-    }
-    return {};
-}
-
-}  // namespace
 
 CaseFileReport ReportOfCaseFile(const QString& path) {
     CaseFileReport r;
@@ -50,7 +33,7 @@ CaseFileReport ReportOfCaseFile(const QString& path) {
     r.outcome = CaseFileReport::Outcome::Calculated;
     r.content.decimalSeparator = QLocale().decimalPoint();
     r.content.caseFile = QFileInfo(path).absoluteFilePath();
-    r.content.scheme = SchemePicture(sg.ReheaterPlacement);
+    r.content.scheme = CaseSchemePicture(sg);
     r.content.diagram = DiagramImage(outcome, DesignScale::ForScreen(), kReportDiagramSize);
     return r;
 }

@@ -91,6 +91,19 @@ void Tfm_LR1::connectHandlers() {
         connect(button, &QRadioButton::toggled, this, [this, button, handler](bool on) {
             if (on) (this->*handler)(button);
         });
+    // The picture follows every option of the scheme, after the option's own handler.
+    for (RadioGroup* g : {RG_WklPP, RG_WklPE})
+        connect(g, &RadioGroup::clicked, this, &Tfm_LR1::showScheme);
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) showScheme();
+        });
+}
+
+void Tfm_LR1::showScheme() {
+    const int item = RG_WklPE->itemIndex();
+    Image1->showScheme(sg_.EvaporatorKind, sg_.SectionSet,
+                       item < 0 ? kSuperheaterSeries : kSuperheaterChoices[item].placement);
 }
 
 void Tfm_LR1::FormCreate(QObject*) {
@@ -181,7 +194,7 @@ void Tfm_LR1::RG_WklPPClick(QObject*) {
         const int item = RG_WklPP->itemIndex();
         if (item < 0) return;
         sg_.ReheaterPlacement = kReheaterChoices[item].placement;
-        Image1->setImage(LoadJpeg(FindPicture(kReheaterChoices[item].picture)));
+        Image1->setPlacementPicture(LoadJpeg(FindPicture(kReheaterChoices[item].picture)));
     });
 }
 

@@ -100,6 +100,8 @@ public slots:
     void RB_E_PPClick(QObject* Sender);
     void RBut_EClick(QObject* Sender);
     void RBut_PClick(QObject* Sender);
+    // The picture of the scheme the options choose.
+    void showScheme();
 
 protected:
     // Until the user moves the splitter, the panel takes what the diagram's

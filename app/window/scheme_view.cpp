@@ -6,6 +6,11 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "app/window/picture_folders.h"
+#include "balance/options.h"
+#include "case/option_choices.h"
+#include "tools/draw_schemes/draw_scheme.h"
+
 namespace orvanta {
 
 QImage LoadJpeg(const QString& path) {
@@ -22,12 +27,50 @@ QImage LoadJpeg(const QString& path) {
     return image;
 }
 
+QImage DrawnScheme(char EvaporatorKind, std::int32_t SectionSet,
+                   std::int32_t SuperheaterPlacement) {
+    if (SectionSet == kSetWithReheater) return {};
+    const std::optional<schemes::Scheme> scheme =
+        schemes::SchemeOf(EvaporatorKind, SectionSet, 0, SuperheaterPlacement);
+    return scheme ? schemes::DrawScheme(*scheme) : QImage();
+}
+
+QImage CaseSchemePicture(const SgCase& sg) {
+    if (sg.SectionSet != kSetWithReheater)
+        return DrawnScheme(sg.EvaporatorKind, sg.SectionSet, sg.SuperheaterPlacement);
+    for (const ReheaterChoice& c : kReheaterChoices) {
+        if (c.placement != sg.ReheaterPlacement) continue;
+        try {
+            return LoadJpeg(FindPicture(c.picture));
+        } catch (const PictureLoadError&) {
+            return {};
+        }
+    }
+    return {};
+}
+
 SchemeView::SchemeView(double designScale, QWidget* parent)
     : QWidget(parent), scale_(designScale) {}
 
 void SchemeView::setImage(const QImage& image) {
     image_ = image;
     update();
+}
+
+void SchemeView::setPlacementPicture(const QImage& image) {
+    placement_ = image;
+    if (reheater_) setImage(placement_);
+}
+
+void SchemeView::showScheme(char EvaporatorKind, std::int32_t SectionSet,
+                            std::int32_t SuperheaterPlacement) {
+    reheater_ = SectionSet == kSetWithReheater;
+    if (reheater_) {
+        setImage(placement_);
+        return;
+    }
+    const QImage drawn = DrawnScheme(EvaporatorKind, SectionSet, SuperheaterPlacement);
+    if (!drawn.isNull()) setImage(drawn);
 }
 
 void SchemeView::paintEvent(QPaintEvent*) {

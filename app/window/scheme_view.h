@@ -1,10 +1,13 @@
-// The picture of the chosen reheater placement.
+// The picture of the chosen scheme: a reheater placement's picture file, or
+// the scheme drawn.
 #pragma once
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 
+#include "case/sg_case.h"
 #include "common/errors.h"
 
 namespace orvanta {
@@ -21,6 +24,16 @@ public:
 // with the image reader's message.
 QImage LoadJpeg(const QString& path);
 
+// The scheme of the options drawn, for the sets without the reheater; null
+// for the reheater's set, whose placements have picture files, and where the
+// options have no coolant path.
+QImage DrawnScheme(char EvaporatorKind, std::int32_t SectionSet, std::int32_t SuperheaterPlacement);
+
+// The picture of the case's scheme as the window shows it: the placement's
+// file from the picture folders, or the scheme drawn; null where the file
+// does not load or the case has no scheme.
+QImage CaseSchemePicture(const SgCase& sg);
+
 // Draws its image from the top-left corner at the image's own size in design
 // pixels, so that it scales with the rest of the window; never stretched.
 class SchemeView : public QWidget {
@@ -28,15 +41,27 @@ class SchemeView : public QWidget {
 public:
     SchemeView(double designScale, QWidget* parent);
 
+    // What is shown.
     const QImage& image() const { return image_; }
-    void setImage(const QImage& image);
+    // A reheater placement's picture, loaded: shown while the reheater's set
+    // is chosen.
+    void setPlacementPicture(const QImage& image);
+    // Shows the chosen scheme: the last placement picture loaded for the
+    // reheater's set, else the scheme drawn; options with no scheme keep
+    // what is shown.
+    void showScheme(char EvaporatorKind, std::int32_t SectionSet,
+                    std::int32_t SuperheaterPlacement);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void setImage(const QImage& image);
+
     double scale_;
     QImage image_;
+    QImage placement_;
+    bool reheater_ = false;  // the reheater's set is shown
 };
 
 }  // namespace orvanta

@@ -1,9 +1,13 @@
 #include "tools/draw_schemes/draw_scheme.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
+
+#include "tools/draw_schemes/scheme_labels.h"
 
 namespace orvanta::schemes {
 namespace {
@@ -21,6 +25,11 @@ const QColor kCoolant(196, 28, 28);
 const QColor kWater(24, 72, 196);
 const QColor kReheat(0, 128, 64);
 const QColor kOutline(40, 40, 40);
+const QColor kDrumFill(236, 236, 236);
+
+QString Tr(const char* label) {
+    return QCoreApplication::translate("Scheme", label);
+}
 
 struct SectionLook {
     const char* tag;
@@ -32,15 +41,31 @@ struct SectionLook {
 SectionLook LookOf(SectionKind s) {
     switch (s) {
         case SectionKind::Reheater:
-            return {"ПП", "SS", "промперегреватель", QColor(214, 240, 214)};
+            return {labels::kReheaterTag, "SS", labels::kReheaterName, QColor(214, 240, 214)};
         case SectionKind::Superheater:
-            return {"ПЕ", "PS", "пароперегреватель", QColor(255, 224, 196)};
+            return {labels::kSuperheaterTag, "PS", labels::kSuperheaterName, QColor(255, 224, 196)};
         case SectionKind::Evaporator:
-            return {"И", "Ev", "испаритель", QColor(255, 246, 190)};
+            return {labels::kEvaporatorTag, "Ev", labels::kEvaporatorName, QColor(255, 246, 190)};
         case SectionKind::Economizer:
-            return {"Э", "E", "экономайзер", QColor(208, 228, 255)};
+            return {labels::kEconomizerTag, "E", labels::kEconomizerName, QColor(208, 228, 255)};
     }
     return {"", "", "", Qt::white};
+}
+
+// A steam path through a box beside the coolant's rows: its symbols in and out.
+struct SidePorts {
+    const char* in;
+    const char* inName;
+    const char* out;
+    const char* outName;
+    QColor colour;
+};
+
+SidePorts PortsOf(SectionKind s) {
+    if (s == SectionKind::Superheater)
+        return {labels::kSaturatedSteam, labels::kFromEvaporator, labels::kLiveSteam,
+                labels::kLiveSteamName, kWater};
+    return {labels::kReheatIn, "", labels::kReheatOut, "", kReheat};
 }
 
 QFont Font(int pixels, bool bold = false) {
@@ -103,46 +128,63 @@ void Box(QPainter& p, const QRectF& r, SectionKind s) {
     p.drawRoundedRect(r, 6, 6);
     p.restore();
     const double mid = r.center().y();
-    Text(p, QRectF(r.left(), mid - 34, r.width(), 36), Qt::AlignCenter, QString::fromUtf8(look.tag),
+    Text(p, QRectF(r.left(), mid - 34, r.width(), 36), Qt::AlignCenter, Tr(look.tag),
          Font(30, true));
     Text(p, QRectF(r.left(), mid + 2, r.width(), 16), Qt::AlignCenter,
          QString::fromUtf8(look.latin), Font(12, true), QColor(90, 90, 90));
-    Text(p, QRectF(r.left(), mid + 17, r.width(), 16), Qt::AlignCenter,
-         QString::fromUtf8(look.name), Font(11));
+    Text(p, QRectF(r.left(), mid + 17, r.width(), 16), Qt::AlignCenter, Tr(look.name), Font(11));
 }
 
 // The label of a water or steam connection: the symbol above the line, its name below.
 void PortLabel(QPainter& p, QRectF area, const char* symbol, const char* name, const QColor& c,
                Qt::Alignment side) {
     Text(p, QRectF(area.left(), area.top() - 22, area.width(), 20), side | Qt::AlignBottom,
-         QString::fromUtf8(symbol), Font(15, true), c);
+         Tr(symbol), Font(15, true), c);
     Text(p, QRectF(area.left(), area.top() + 3, area.width(), 16), side | Qt::AlignTop,
-         QString::fromUtf8(name), Font(11), c);
+         *name == '\0' ? QString() : Tr(name), Font(11), c);
 }
 
-// The reheat steam: in at the lower left of the box, out at its upper left.
-void ReheatPorts(QPainter& p, const QRectF& box, double margin) {
+// The steam through a box on the left: in at its lower left, out at its upper left.
+void SteamPorts(QPainter& p, const QRectF& box, double margin, const SidePorts& ports) {
     const double inY = box.bottom() - kStubInset, outY = box.top() + kStubInset;
-    Flow(p, {{margin, inY}, {box.left(), inY}}, kReheat);
-    Flow(p, {{box.left(), outY}, {margin, outY}}, kReheat);
+    Flow(p, {{margin, inY}, {box.left(), inY}}, ports.colour);
+    Flow(p, {{box.left(), outY}, {margin, outY}}, ports.colour);
     const QRectF labels(margin - 4, 0, box.left() - margin + 4, 0);
-    PortLabel(p, labels.translated(0, inY), "Tпп.вх", "", kReheat, Qt::AlignLeft);
-    PortLabel(p, labels.translated(0, outY), "Tпп.вых", "", kReheat, Qt::AlignLeft);
+    PortLabel(p, labels.translated(0, inY), ports.in, ports.inName, ports.colour, Qt::AlignLeft);
+    PortLabel(p, labels.translated(0, outY), ports.out, ports.outName, ports.colour, Qt::AlignLeft);
 }
 
-void Legend(QPainter& p) {
+// The natural-circulation drum where the evaporator's steam leaves it.
+void Drum(QPainter& p, QPointF centre) {
+    const QRectF r(centre - QPointF(22, 11), QSizeF(44, 22));
+    p.save();
+    p.setPen(QPen(kOutline, 2));
+    p.setBrush(kDrumFill);
+    p.drawRoundedRect(r, 11, 11);
+    p.restore();
+    Text(p, r, Qt::AlignCenter, Tr(labels::kDrumTag), Font(13, true));
+}
+
+void Legend(QPainter& p, bool reheat, bool drum) {
     const double y = 712;
-    const struct {
+    struct Item {
         double x;
         QColor colour;
         const char* text;
-    } items[] = {{20, kCoolant, "теплоноситель"},
-                 {190, kWater, "вода, пар"},
-                 {330, kReheat, "пар промперегрева"}};
-    for (const auto& item : items) {
+    };
+    std::vector<Item> items = {{20, kCoolant, labels::kCoolant},
+                               {190, kWater, labels::kWaterSteam}};
+    if (reheat) items.push_back({330, kReheat, labels::kReheatSteam});
+    for (const Item& item : items) {
         Flow(p, {{item.x, y}, {item.x + 40, y}}, item.colour, 3);
         Text(p, QRectF(item.x + 48, y - 10, 160, 20), Qt::AlignLeft | Qt::AlignVCenter,
-             QString::fromUtf8(item.text), Font(13), item.colour);
+             Tr(item.text), Font(13), item.colour);
+    }
+    if (drum) {
+        const double x = reheat ? 20 : 330;  // reheat and drum never meet: no scheme has both
+        Drum(p, {x + 20, y});
+        Text(p, QRectF(x + 48, y - 10, 160, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             Tr(labels::kDrum), Font(13), kOutline);
     }
 }
 
@@ -155,10 +197,9 @@ QImage DrawScheme(const Scheme& scheme) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    Text(p, QRectF(0, 8, kPictureWidth, 22), Qt::AlignHCenter, QString::fromUtf8("Включение ПП"),
-         Font(15), QColor(80, 80, 80));
-    Text(p, QRectF(0, 30, kPictureWidth, 34), Qt::AlignHCenter,
-         QString::fromUtf8(scheme.choice->caption), Font(24, true));
+    Text(p, QRectF(0, 8, kPictureWidth, 22), Qt::AlignHCenter, Tr(scheme.title), Font(15),
+         QColor(80, 80, 80));
+    Text(p, QRectF(0, 30, kPictureWidth, 34), Qt::AlignHCenter, Tr(scheme.caption), Font(24, true));
 
     const int rows = static_cast<int>(scheme.mainPath.size());
     const double rowHeight = (kRowsBottom - kRowsTop - (rows - 1) * kGap) / rows;
@@ -175,9 +216,9 @@ QImage DrawScheme(const Scheme& scheme) {
                               ? (kRowsBottom + kOutletBottom) / 2 - 4
                               : rowBox(scheme.parallelLast).bottom() + kGap / 2;
     Text(p, QRectF(kMainCentre + 12, kInletTop - 12, 200, 24), Qt::AlignLeft | Qt::AlignVCenter,
-         "T'1", Font(18, true), kCoolant);
+         Tr(labels::kCoolantIn), Font(18, true), kCoolant);
     Text(p, QRectF(kMainCentre + 12, kOutletBottom - 22, 200, 24), Qt::AlignLeft | Qt::AlignVCenter,
-         "T''1", Font(18, true), kCoolant);
+         Tr(labels::kCoolantOut), Font(18, true), kCoolant);
     double y = kInletTop;
     for (int i = 0; i < rows; ++i) {
         const QRectF box = rowBox(i);
@@ -197,8 +238,9 @@ QImage DrawScheme(const Scheme& scheme) {
     }
     Flow(p, {{kMainCentre, y}, {kMainCentre, kOutletBottom}}, kCoolant);
 
-    // The reheater beside its rows: the flow divides above and joins below.
+    // The section beside its rows: the flow divides above and joins below.
     if (parallel) {
+        const bool reheater = *scheme.side == SectionKind::Reheater;
         const QRectF side(
             kSideLeft, rowBox(scheme.parallelFirst).top(), kSideRight - kSideLeft,
             rowBox(scheme.parallelLast).bottom() - rowBox(scheme.parallelFirst).top());
@@ -211,22 +253,26 @@ QImage DrawScheme(const Scheme& scheme) {
         Junction(p, {kMainCentre, splitY});
         Junction(p, {kMainCentre, mergeY});
         Text(p, QRectF(kSideCentre + 8, splitY - 22, 120, 20), Qt::AlignLeft | Qt::AlignBottom,
-             "Gss", Font(14, true), kCoolant);
+             Tr(reheater ? labels::kReheaterFlow : labels::kSuperheaterFlow), Font(14, true),
+             kCoolant);
         Text(p, QRectF(kMainCentre + 10, splitY - 2, 120, 20), Qt::AlignLeft | Qt::AlignTop,
-             "G - Gss", Font(14, true), kCoolant);
-        Box(p, side, SectionKind::Reheater);
-        ReheatPorts(p, side, 4);
+             Tr(reheater ? labels::kBesideReheaterFlow : labels::kBesideSuperheaterFlow),
+             Font(14, true), kCoolant);
+        Box(p, side, *scheme.side);
+        SteamPorts(p, side, 4, PortsOf(*scheme.side));
     }
 
     // Water and steam: feedwater into the economizer, up from section to
-    // section, live steam out of the superheater.
+    // section, steam out of the last: live steam out of the superheater.
     QList<QRectF> waterBoxes;  // economizer first
+    SectionKind last = SectionKind::Economizer;
     for (int i = rows - 1; i >= 0; --i) {
         if (scheme.mainPath[i] == SectionKind::Reheater) {
-            ReheatPorts(p, rowBox(i), 150);
+            SteamPorts(p, rowBox(i), 150, PortsOf(SectionKind::Reheater));
             continue;
         }
         waterBoxes.append(rowBox(i));
+        last = scheme.mainPath[i];
     }
     const double right = kPictureWidth - 8;
     const QRectF& economizer = waterBoxes.front();
@@ -241,10 +287,25 @@ QImage DrawScheme(const Scheme& scheme) {
         Flow(p, {{kMainRight, outY}, {kRiser, outY}, {kRiser, inY}, {kMainRight, inY}}, kWater);
     }
     Flow(p, {{kMainRight, steamY}, {right, steamY}}, kWater);
-    PortLabel(p, QRectF(kRiser + 6, steamY, right - kRiser - 6, 0), "Tп", "острый пар", kWater,
-              Qt::AlignRight);
+    const bool live = last == SectionKind::Superheater;
+    const bool toSide = scheme.side == SectionKind::Superheater;
+    PortLabel(p, QRectF(kRiser + 6, steamY, right - kRiser - 6, 0),
+              live ? labels::kLiveSteam : labels::kSaturatedSteam,
+              live     ? labels::kLiveSteamName
+              : toSide ? labels::kToSuperheater
+                       : labels::kSaturatedSteamName,
+              kWater, Qt::AlignRight);
+    if (scheme.drum) {
+        const auto evaporator =
+            std::find(scheme.mainPath.begin(), scheme.mainPath.end(), SectionKind::Evaporator);
+        Drum(p, {kRiser, rowBox(static_cast<int>(evaporator - scheme.mainPath.begin())).top() +
+                             kStubInset});
+    }
 
-    Legend(p);
+    const bool reheat =
+        scheme.side == SectionKind::Reheater ||
+        std::count(scheme.mainPath.begin(), scheme.mainPath.end(), SectionKind::Reheater) > 0;
+    Legend(p, reheat, scheme.drum);
     return image;
 }
 

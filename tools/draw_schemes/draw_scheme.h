@@ -1,4 +1,5 @@
-// One scheme picture, 536 × 750, as the window shows it beside the results.
+// One scheme picture, 536 × 750, as the window shows it beside the results;
+// its texts through the translator (scheme_labels.h).
 #pragma once
 
 #include <QImage>

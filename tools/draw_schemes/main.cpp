@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
         err << "draw_schemes: cannot create " << folder.path() << "\n";
         return 1;
     }
-    for (const auto& scheme : orvanta::schemes::AllSchemes()) {
-        QImageWriter writer(folder.filePath(QString::fromUtf8(scheme.choice->picture)), "jpeg");
+    for (const auto& scheme : orvanta::schemes::PlacementSchemes()) {
+        QImageWriter writer(folder.filePath(QString::fromUtf8(scheme.picture)), "jpeg");
         writer.setQuality(95);  // line drawings with text: keep the edges clean
         if (!writer.write(orvanta::schemes::DrawScheme(scheme))) {
             err << "draw_schemes: " << writer.fileName() << ": " << writer.errorString() << "\n";

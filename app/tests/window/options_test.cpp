@@ -128,8 +128,9 @@ private slots:
         QCOMPARE(Group(w, "RG_TN")->itemIndex(), 1);
         QCOMPARE(Group(w, "RG_WklPP")->itemIndex(), 0);
         QCOMPARE(Group(w, "RG_WklPE")->itemIndex(), -1);
-        // The picture of the disabled placement group is shown all the same.
-        QCOMPARE(w.findChild<SchemeView*>("Image1")->image(), QImage("FILE/ppIIpe.jpg"));
+        // The picture is the chosen scheme's, not the disabled placement group's.
+        QCOMPARE(w.findChild<SchemeView*>("Image1")->image(),
+                 DrawnScheme(kOnceThrough, kSetWithSuperheater, kSuperheaterSeries));
 
         const Captioned initialTexts[] = {
             {"LB_D", "100"},    {"LB_pRT", "14"},   {"LB_pTN", "15"},   {"LB_Tpw", "210"},

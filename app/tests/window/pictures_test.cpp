@@ -1,4 +1,5 @@
-// The scheme picture of the reheater placement, and the files it comes from.
+// The scheme picture: the reheater placement's and the files it comes from,
+// and the other schemes drawn.
 #include <QtTest>
 #include <memory>
 
@@ -62,6 +63,71 @@ private slots:
         QVERIFY(errors.texts.isEmpty());
     }
 
+    // Every other scheme is drawn, whatever placement picture was shown last:
+    // its sections' boxes, the drum of natural circulation, and the
+    // superheater beside the other two when the coolant passes them in parallel.
+    void drawnSchemes_data() {
+        QTest::addColumn<QString>("evaporator");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("superheaterItem");
+        QTest::addColumn<bool>("superheater");
+        QTest::addColumn<bool>("drum");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("E + Ev, once-through") << "RBut_P"
+                                              << "RB_E_I" << -1 << false << false << false;
+        QTest::newRow("E + Ev, natural") << "RBut_E"
+                                         << "RB_E_I" << -1 << false << true << false;
+        QTest::newRow("E + Ev + PS, once-through") << "RBut_P"
+                                                   << "RB_E_PE" << -1 << true << false << false;
+        QTest::newRow("E + Ev + PS, natural, series") << "RBut_E"
+                                                      << "RB_E_PE" << 0 << true << true << false;
+        QTest::newRow("E + Ev + PS, natural, parallel") << "RBut_E"
+                                                        << "RB_E_PE" << 1 << true << true << true;
+    }
+
+    void drawnSchemes() {
+        QFETCH(QString, evaporator);
+        QFETCH(QString, set);
+        QFETCH(int, superheaterItem);
+        QFETCH(bool, superheater);
+        QFETCH(bool, drum);
+        QFETCH(bool, beside);
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        Button(w, "RB_E_PP")->click();
+        Group(w, "RG_WklPP")->button(2)->click();
+        QCOMPARE(w.findChild<SchemeView*>("Image1")->image(), QImage("FILE/ppIIe.jpg"));
+
+        Button(w, qPrintable(set))->click();
+        Button(w, qPrintable(evaporator))->click();
+        if (superheaterItem >= 0) Group(w, "RG_WklPE")->button(superheaterItem)->click();
+        QVERIFY(errors.texts.isEmpty());
+        const QImage shown = w.findChild<SchemeView*>("Image1")->image();
+        QCOMPARE(shown.size(), QSize(536, 750));
+        for (const ReheaterChoice& c : kReheaterChoices)
+            QVERIFY2(shown != QImage("FILE/" + QString(c.picture)), c.picture);
+
+        // The boxes' fills: economizer, evaporator, superheater, reheater, drum.
+        const QRgb fills[] = {qRgb(208, 228, 255), qRgb(255, 246, 190), qRgb(255, 224, 196),
+                              qRgb(214, 240, 214), qRgb(236, 236, 236)};
+        std::array<int, 5> count{};
+        int superheaterRight = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                for (std::size_t i = 0; i < count.size(); ++i)
+                    if ((shown.pixel(x, y) & RGB_MASK) == (fills[i] & RGB_MASK)) {
+                        ++count[i];
+                        if (i == 2) superheaterRight = std::max(superheaterRight, x);
+                    }
+        QVERIFY(count[0] > 1000);
+        QVERIFY(count[1] > 1000);
+        QCOMPARE(count[2] > 1000, superheater);
+        QCOMPARE(count[3], 0);
+        QCOMPARE(count[4] > 100, drum);
+        // Beside: wholly left of the evaporator and economizer's column.
+        if (superheater) QCOMPARE(superheaterRight < 536 / 2 - 40, beside);
+    }
+
     // Without FILE/ the start reports the first picture once and still makes
     // every other choice and sets the initial texts; each later choice reports
     // its own file and still changes the placement.
@@ -76,9 +142,11 @@ private slots:
         QCOMPARE(w.sgCase().CoolantCode, 'N');
         QVERIFY(!Field(w, "LB_pTN")->isEnabled());
         QCOMPARE(Field(w, "LB_Kz")->text(), QString("6"));
+        // The start's scheme is drawn: it needs no file.
+        QVERIFY(!w.findChild<SchemeView*>("Image1")->image().isNull());
+        Button(w, "RB_E_PP")->click();
         QVERIFY(w.findChild<SchemeView*>("Image1")->image().isNull());
 
-        Button(w, "RB_E_PP")->click();
         for (int i = 1; i < static_cast<int>(kReheaterChoices.size()); ++i) {
             errors.texts.clear();
             Group(w, "RG_WklPP")->button(i)->click();
@@ -100,6 +168,7 @@ private slots:
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
         QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
+        Button(w, "RB_E_PP")->click();
         QCOMPARE(w.findChild<SchemeView*>("Image1")->image(),
                  QImage(beside.filePath("ppIIpe.jpg")));
         QVERIFY(!w.findChild<SchemeView*>("Image1")->image().isNull());
@@ -129,9 +198,9 @@ private slots:
 
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
-        const QImage first = w.findChild<SchemeView*>("Image1")->image();
-        QVERIFY(!first.isNull());
         Button(w, "RB_E_PP")->click();
+        const QImage first = w.findChild<SchemeView*>("Image1")->image();
+        QCOMPARE(first, QImage("FILE/ppIIpe.jpg"));
         Group(w, "RG_WklPP")->button(1)->click();
         QCOMPARE(errors.texts.size(), 1);
         QVERIFY(!errors.texts.front().isEmpty());
