@@ -51,7 +51,8 @@ ReportContent WindowReport(Tfm_LR1& window) {
     report.decimalSeparator = window.decimalSeparator();
     report.caseFile = window.caseFile().fileName();
     report.scheme = window.schemeImage();
-    report.diagram = window.diagramImage(kReportDiagramSize);
+    if (const std::optional<CaseOutcome> shown = window.diagramOutcome())
+        report.diagram = ReportDiagramOf(*shown);
     return report;
 }
 

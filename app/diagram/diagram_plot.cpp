@@ -13,8 +13,44 @@ const QColor kStaleVeil(255, 255, 255, 160);
 
 }  // namespace
 
+SceneFonts DiagramFonts(const DesignScale& scale) {
+    return {scale.font(kTextFont), scale.font(kBoldFont, true)};
+}
+
+void PaintScene(QPainter& p, const DiagramScene& s, const SceneFonts& fonts) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (const SceneFill& f : s.fills) {
+        p.setBrush(f.colour);
+        p.drawPolygon(f.area);
+    }
+    p.setBrush(Qt::NoBrush);
+    for (const SceneStroke& line : s.strokes) {
+        QPen pen(line.colour, line.width, line.style, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(pen);
+        p.drawPolyline(line.points);
+    }
+    p.setPen(Qt::NoPen);
+    for (const SceneDot& d : s.dots) {
+        p.setBrush(d.colour);
+        p.drawEllipse(d.at, d.radius, d.radius);
+    }
+    for (const SceneText& t : s.texts) {
+        if (t.backed) {
+            p.setPen(QPen(kLabelEdge, 1));
+            p.setBrush(kLabelBack);
+            p.drawRoundedRect(t.box, 3, 3);
+        }
+        p.setFont(t.font == SceneFont::Bold ? fonts.bold : fonts.text);
+        p.setPen(t.colour);
+        p.drawText(t.box, Qt::AlignCenter, t.text);
+    }
+    p.restore();
+}
+
 DiagramPlot::DiagramPlot(const DesignScale& scale, QWidget* parent)
-    : QWidget(parent), scale_(scale), fonts_{scale.font(kTextFont), scale.font(kBoldFont, true)} {
+    : QWidget(parent), scale_(scale), fonts_(DiagramFonts(scale)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -73,34 +109,7 @@ QSize DiagramPlot::minimumSizeHint() const {
 void DiagramPlot::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.setRenderHint(QPainter::Antialiasing);
-    const DiagramScene& s = scene();
-    p.setPen(Qt::NoPen);
-    for (const SceneFill& f : s.fills) {
-        p.setBrush(f.colour);
-        p.drawPolygon(f.area);
-    }
-    p.setBrush(Qt::NoBrush);
-    for (const SceneStroke& line : s.strokes) {
-        QPen pen(line.colour, line.width, line.style, Qt::RoundCap, Qt::RoundJoin);
-        p.setPen(pen);
-        p.drawPolyline(line.points);
-    }
-    p.setPen(Qt::NoPen);
-    for (const SceneDot& d : s.dots) {
-        p.setBrush(d.colour);
-        p.drawEllipse(d.at, d.radius, d.radius);
-    }
-    for (const SceneText& t : s.texts) {
-        if (t.backed) {
-            p.setPen(QPen(kLabelEdge, 1));
-            p.setBrush(kLabelBack);
-            p.drawRoundedRect(t.box, 3, 3);
-        }
-        p.setFont(t.font == SceneFont::Bold ? fonts_.bold : fonts_.text);
-        p.setPen(t.colour);
-        p.drawText(t.box, Qt::AlignCenter, t.text);
-    }
+    PaintScene(p, scene(), fonts_);
     if (stale_) p.fillRect(rect(), kStaleVeil);
 }
 

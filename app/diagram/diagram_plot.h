@@ -9,7 +9,16 @@
 #include "app/window/design_scale.h"
 #include "diagram/diagram_bands.h"
 
+class QPainter;
+
 namespace orvanta {
+
+// The diagram's fonts at the scale.
+SceneFonts DiagramFonts(const DesignScale& scale);
+
+// Paints the scene in its own coordinates, on any device: on a PDF its lines
+// stay lines and its texts text.
+void PaintScene(QPainter& p, const DiagramScene& scene, const SceneFonts& fonts);
 
 class DiagramPlot : public QWidget {
     Q_OBJECT

@@ -39,10 +39,7 @@ DiagramView::DiagramView(const DesignScale& scale, QWidget* parent)
 
 void DiagramView::showOutcome(const CaseOutcome& o) {
     if (!o.diagram) return;
-    const SgCase& sg = o.calculated;
-    const CoolantStages path = CoolantPath(sg.EvaporatorKind, sg.SectionSet, sg.ReheaterPlacement,
-                                           sg.SuperheaterPlacement);
-    plot_->setDiagram(*o.diagram, LayOutBands(*o.diagram, path));
+    plot_->setDiagram(*o.diagram, OutcomeBands(o));
     // The inputs past their limits first, as the calculator and the report list them.
     QStringList lines;
     for (const std::string& w : o.inputWarnings) lines << QString::fromStdString(w);
@@ -70,6 +67,13 @@ void DiagramView::setStale(bool stale) {
     QPalette palette = warnings_->palette();
     palette.setColor(QPalette::WindowText, stale ? kStaleInk : kWarningInk);
     warnings_->setPalette(palette);
+}
+
+std::vector<DiagramBand> OutcomeBands(const CaseOutcome& o) {
+    if (!o.diagram) return {};
+    const SgCase& sg = o.calculated;
+    return LayOutBands(*o.diagram, CoolantPath(sg.EvaporatorKind, sg.SectionSet,
+                                               sg.ReheaterPlacement, sg.SuperheaterPlacement));
 }
 
 QImage DiagramImage(const CaseOutcome& outcome, const DesignScale& scale, const QSize& size) {

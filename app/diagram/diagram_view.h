@@ -37,6 +37,9 @@ private:
     QLabel* warnings_;
 };
 
+// The bands of the outcome's diagram along its coolant path; none without a diagram.
+std::vector<DiagramBand> OutcomeBands(const CaseOutcome& outcome);
+
 // The outcome's diagram in a view of its own at this size, drawn without being
 // shown; null when the case stopped before its profile.
 QImage DiagramImage(const CaseOutcome& outcome, const DesignScale& scale, const QSize& size);

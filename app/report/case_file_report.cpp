@@ -3,8 +3,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include "app/diagram/diagram_view.h"
-#include "app/window/design_scale.h"
 #include "app/window/error_report.h"
 #include "app/window/scheme_view.h"
 #include "case/case_file.h"
@@ -34,7 +32,7 @@ CaseFileReport ReportOfCaseFile(const QString& path) {
     r.content.decimalSeparator = QLocale().decimalPoint();
     r.content.caseFile = QFileInfo(path).absoluteFilePath();
     r.content.scheme = CaseSchemePicture(sg);
-    r.content.diagram = DiagramImage(outcome, DesignScale::ForScreen(), kReportDiagramSize);
+    r.content.diagram = ReportDiagramOf(outcome);
     return r;
 }
 

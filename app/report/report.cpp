@@ -3,24 +3,30 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QUrl>
+#include <QScreen>
 
+#include "app/diagram/diagram_plot.h"
+#include "app/diagram/diagram_scene.h"
+#include "app/diagram/diagram_view.h"
 #include "app/report/write_whole.h"
+#include "app/window/design_scale.h"
+#include "balance/options.h"
 #include "case/case_rows.h"
 #include "common/number_text.h"
 
 namespace orvanta {
 namespace {
 
-const QUrl kSchemeUrl(QStringLiteral("orvanta:scheme.png"));
-const QUrl kDiagramUrl(QStringLiteral("orvanta:diagram.png"));
-// Document pixels: the diagram about the text's width on A4, the scheme
-// small enough for both to share the second page.
-constexpr int kDiagramWidth = 640;
-constexpr int kSchemeWidth = 280;
+// The pictures' page in document pixels: a heading's line, the room between
+// the two, and the headings' font, the size of the document's <h2>.
+constexpr double kHeadingLine = 30, kPicturesGap = 18;
+constexpr int kHeadingPixels = 19;
+const char* const kSchemeHeading = "Scheme";
+const char* const kDiagramHeading = "Temperature–heat diagram";
 
 QString Escaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
@@ -43,6 +49,57 @@ bool IsHead(const CaseRow& row) {
     return false;
 }
 
+// The placements count only where the scheme has them to choose: the
+// reheater's with the reheater, the superheater's with natural circulation.
+bool InForce(const CaseRow& row, const SgCase& sg) {
+    if (row.name == OptionFieldOf(CaseOption::ReheaterPlacement).name)
+        return sg.SectionSet == kSetWithReheater;
+    if (row.name == OptionFieldOf(CaseOption::SuperheaterPlacement).name)
+        return sg.SectionSet == kSetWithSuperheater && sg.EvaporatorKind == kNaturalCirculation;
+    return true;
+}
+
+// The document's pixels: the screen's, as the text is laid out in them.
+double DocumentDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->logicalDotsPerInchX() : 96;
+}
+
+void Heading(QPainter& p, const char* text, const QRectF& line) {
+    QFont font = p.font();
+    font.setPixelSize(kHeadingPixels);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(text));
+}
+
+// The scheme and the diagram on one page, each under its heading: the diagram
+// the page's width, the scheme in the height left above it.
+void PaintPictures(QPainter& p, const ReportContent& report, const QSizeF& page) {
+    double top = 0;
+    const QImage& scheme = report.scheme;
+    const double diagramHeight =
+        report.diagram ? page.width() * kReportDiagramSize.height() / kReportDiagramSize.width()
+                       : 0;
+    if (!scheme.isNull()) {
+        Heading(p, kSchemeHeading, QRectF(0, top, page.width(), kHeadingLine));
+        top += kHeadingLine;
+        double room = page.height() - top;
+        if (report.diagram) room -= kPicturesGap + kHeadingLine + diagramHeight;
+        const QSizeF size =
+            QSizeF(scheme.size()).scaled(QSizeF(page.width(), room), Qt::KeepAspectRatio);
+        p.drawImage(QRectF(QPointF(0, top), size), scheme);
+        top += size.height() + kPicturesGap;
+    }
+    if (report.diagram) {
+        Heading(p, kDiagramHeading, QRectF(0, top, page.width(), kHeadingLine));
+        top += kHeadingLine;
+        PaintReportDiagram(p, *report.diagram, QRectF(0, top, page.width(), diagramHeight),
+                           report.decimalSeparator);
+    }
+}
+
 }  // namespace
 
 void BuildReport(const ReportContent& report, QTextDocument& doc) {
@@ -62,6 +119,7 @@ void BuildReport(const ReportContent& report, QTextDocument& doc) {
 
     QString options, inputs, results, heads;
     for (const CaseRow& row : CaseRows(sg, written)) {
+        if (!InForce(row, sg)) continue;
         const QStringList cells{Escaped(row.caption), Escaped(RowValue(row, number)),
                                 Escaped(row.unit)};
         if (row.kind == CaseRow::Option)
@@ -98,25 +156,48 @@ void BuildReport(const ReportContent& report, QTextDocument& doc) {
     html += QStringLiteral("<table width=\"100%\" cellpadding=\"6\"><tr><td valign=\"top\">") +
             left + QStringLiteral("</td><td valign=\"top\">") + right +
             QStringLiteral("</td></tr></table>");
-
-    html += QStringLiteral("<div style=\"page-break-before: always\"></div>");
-    const QImage& scheme = report.scheme;
-    if (!scheme.isNull()) {
-        doc.addResource(QTextDocument::ImageResource, kSchemeUrl, scheme);
-        html += QStringLiteral("<h2>Scheme</h2><p><img src=\"%1\" width=\"%2\"></p>")
-                    .arg(kSchemeUrl.toString())
-                    .arg(kSchemeWidth);
-    }
-    const QImage& diagram = report.diagram;
-    if (!diagram.isNull()) {
-        doc.addResource(QTextDocument::ImageResource, kDiagramUrl, diagram);
-        html += QStringLiteral(
-                    "<h2>Temperature–heat diagram</h2><p><img src=\"%1\" "
-                    "width=\"%2\"></p>")
-                    .arg(kDiagramUrl.toString())
-                    .arg(kDiagramWidth);
-    }
     doc.setHtml(html);
+}
+
+std::optional<ReportDiagram> ReportDiagramOf(const CaseOutcome& outcome) {
+    if (!outcome.diagram) return std::nullopt;
+    return ReportDiagram{*outcome.diagram, OutcomeBands(outcome)};
+}
+
+void PaintReportDiagram(QPainter& p, const ReportDiagram& d, const QRectF& area,
+                        const QString& decimalPoint) {
+    // Laid out at one design size, so that every page and zoom gets the same drawing.
+    const SceneFonts fonts = DiagramFonts(DesignScale(1));
+    const QSizeF size(kReportDiagramSize);
+    const DiagramScene scene = LayOutDiagram(d.diagram, d.bands, size, fonts, decimalPoint);
+    const double scale = std::min(area.width() / size.width(), area.height() / size.height());
+    p.save();
+    p.translate(area.topLeft());
+    p.scale(scale, scale);
+    PaintScene(p, scene, fonts);
+    p.restore();
+}
+
+void PaintReport(const ReportContent& report, QPagedPaintDevice& device) {
+    QPainter p(&device);
+    // Document pixels onto the device, as QTextDocument::print scales them.
+    const double scale = device.logicalDpiX() / DocumentDpi();
+    p.scale(scale, scale);
+    const QSizeF page = QSizeF(device.width(), device.height()) / scale;
+
+    QTextDocument doc;
+    BuildReport(report, doc);
+    doc.setPageSize(page);
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0) device.newPage();
+        p.save();
+        p.translate(0, -i * page.height());
+        doc.drawContents(&p, QRectF(QPointF(0, i * page.height()), page));
+        p.restore();
+    }
+    if (report.scheme.isNull() && !report.diagram) return;
+    device.newPage();
+    PaintPictures(p, report, page);
 }
 
 QPageLayout ReportPageLayout() {
@@ -126,8 +207,6 @@ QPageLayout ReportPageLayout() {
 
 QString WriteReportPdf(const ReportContent& report, const QString& path,
                        const QPageLayout& layout) {
-    QTextDocument doc;
-    BuildReport(report, doc);
     // The whole document in memory first: the file is written once, complete.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -136,15 +215,13 @@ QString WriteReportPdf(const ReportContent& report, const QString& path,
         pdf.setPageLayout(layout);
         pdf.setTitle(QStringLiteral("Orvanta report"));
         pdf.setCreator(QStringLiteral("Orvanta"));
-        doc.print(&pdf);
+        PaintReport(report, pdf);
     }
     return WriteWhole(path, buffer.data());
 }
 
 void PrintReport(const ReportContent& report, QPrinter& printer) {
-    QTextDocument doc;
-    BuildReport(report, doc);
-    doc.print(&printer);
+    PaintReport(report, printer);
 }
 
 }  // namespace orvanta

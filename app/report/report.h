@@ -1,10 +1,13 @@
-// The report of a case: an A4 document with the options, the inputs and the
-// results in the window's number format, the section heads, the warnings, the
-// scheme picture and the temperature–heat diagram.
+// The report of a case: A4 pages with the options in force for its scheme,
+// the inputs and the results in the window's number format, the section
+// heads and the warnings, then a page with the scheme picture and the
+// temperature–heat diagram, each under its heading.
 #pragma once
 
 #include <QImage>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QPrinter>
 #include <QString>
 #include <QTextDocument>
@@ -13,10 +16,22 @@
 #include <vector>
 
 #include "balance/results_written.h"
+#include "case/case_outcome.h"
 #include "case/sg_case.h"
 #include "common/number_text.h"
+#include "diagram/diagram.h"
+#include "diagram/diagram_bands.h"
 
 namespace orvanta {
+
+// The diagram a report draws, along its coolant path.
+struct ReportDiagram {
+    Diagram diagram;
+    std::vector<DiagramBand> bands;
+};
+
+// None where the calculation stopped before its profile.
+std::optional<ReportDiagram> ReportDiagramOf(const CaseOutcome& outcome);
 
 // What a report shows. The window gathers it from what it shows, a case file
 // on its own from the file (case_file_report.h).
@@ -25,17 +40,26 @@ struct ReportContent {
     std::optional<ResultsMask> written;  // none: no results belong to the inputs
     int digits = kFullDigits;            // significant digits of the results
     QString decimalSeparator;
-    QString caseFile;                   // empty for a case never saved
-    QImage scheme;                      // null: left out
-    QImage diagram;                     // null: left out
-    std::vector<std::string> warnings;  // listed under the results
+    QString caseFile;                      // empty for a case never saved
+    QImage scheme;                         // null: left out
+    std::optional<ReportDiagram> diagram;  // none: left out
+    std::vector<std::string> warnings;     // listed under the results
 };
 
-// The size the diagram is drawn at for a report.
+// The size, in the diagram's design pixels, the diagram is laid out at for a
+// report before it is fitted to the page.
 inline const QSize kReportDiagramSize(900, 600);
 
-// Without results it says so in place of them.
+// The pages of numbers: the header, the options, the inputs, the results and
+// heads, the warnings. Without results it says so in place of them.
 void BuildReport(const ReportContent& report, QTextDocument& doc);
+
+// The diagram with its legend, fitted into area: lines and text on any device.
+void PaintReportDiagram(QPainter& p, const ReportDiagram& diagram, const QRectF& area,
+                        const QString& decimalPoint);
+
+// Every page of the report onto the device.
+void PaintReport(const ReportContent& report, QPagedPaintDevice& device);
 
 // A4 upright, 15 mm margins.
 QPageLayout ReportPageLayout();

@@ -82,6 +82,8 @@ public:
     QImage schemeImage() const { return Image1->image(); }
     // The diagram of the current results at this size; null without one.
     QImage diagramImage(const QSize& size) const;
+    // The calculation that diagram is drawn from; none without a diagram.
+    std::optional<CaseOutcome> diagramOutcome() const;
 
     // ---- Around the panel -------------------------------------------------------
     CaseFileActions& caseFile() const { return *caseFile_; }

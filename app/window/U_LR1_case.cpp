@@ -187,10 +187,15 @@ void Tfm_LR1::dropEvent(QDropEvent* event) {
     if (caseFile_->maySetAside()) caseFile_->openFile(path);
 }
 
-QImage Tfm_LR1::diagramImage(const QSize& size) const {
-    if (!diagram_->shown()) return {};
+std::optional<CaseOutcome> Tfm_LR1::diagramOutcome() const {
+    if (!diagram_->shown()) return std::nullopt;
     // The case as it stands, options changed since the diagram included.
-    return DiagramImage(Evaluate(sg_), scale_, size);
+    return Evaluate(sg_);
+}
+
+QImage Tfm_LR1::diagramImage(const QSize& size) const {
+    const std::optional<CaseOutcome> outcome = diagramOutcome();
+    return outcome ? DiagramImage(*outcome, scale_, size) : QImage();
 }
 
 }  // namespace orvanta

@@ -12,6 +12,17 @@
 #include "case/case_file.h"
 
 namespace orvanta::testing {
+namespace {
+
+QImage Drawn(const ReportDiagram& d) {
+    QImage image(kReportDiagramSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    PaintReportDiagram(p, d, QRectF(QPointF(0, 0), QSizeF(kReportDiagramSize)), ".");
+    return image;
+}
+
+}  // namespace
 
 class CaseFileReportTest : public QObject {
     Q_OBJECT
@@ -104,8 +115,8 @@ private slots:
         QCOMPARE(report.content.caseFile, shown.caseFile);
         QVERIFY(!report.content.scheme.isNull());
         QVERIFY(report.content.scheme == shown.scheme);
-        QVERIFY(!report.content.diagram.isNull());
-        QVERIFY(report.content.diagram == shown.diagram);
+        QVERIFY(report.content.diagram && shown.diagram);
+        QCOMPARE(Drawn(*report.content.diagram), Drawn(*shown.diagram));
     }
 };
 

@@ -220,7 +220,7 @@ private slots:
               QString("dtEk"), QString("dtIs"), QString("dtPe"), QString("Warnings")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
         QVERIFY(w.shownNumber(core.Gtn) == gtn);
-        // The scheme and the diagram are in it as pictures.
+        // The scheme is in it as a picture; the diagram is drawn in lines and text.
         const QString images = QStandardPaths::findExecutable("pdfimages");
         if (!images.isEmpty()) {
             QProcess p;
@@ -228,7 +228,7 @@ private slots:
             p.waitForFinished(-1);
             const QStringList lines =
                 QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-            QCOMPARE(lines.size(), 2 + 2);  // a header of two lines
+            QCOMPARE(lines.size(), 2 + 1);  // a header of two lines
         }
     }
 
