@@ -1,16 +1,42 @@
 // Saves a picture of the main window after "Calk" with the initial inputs,
-// or of its diagram alone for a case whose economizer lines cross, drawn
-// offscreen: screenshot [--diagram] <file.png>, run where FILE/ is.
+// of its diagram alone for a case whose economizer lines cross, or of the
+// schemes the window draws side by side, drawn offscreen:
+// screenshot [--diagram | --schemes] <file.png>, run where FILE/ is.
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextStream>
 
+#include "app/report/report.h"
 #include "app/window/U_LR1.h"
 #include "app/window/labeled_edit.h"
 #include "app/window/radio_group.h"
+#include "app/window/scheme_view.h"
+#include "balance/options.h"
 
 namespace {
+
+// "E + Ev" and "E + Ev + PS" in either evaporator, the natural circulation's
+// superheater in series and in parallel, at half size in a row.
+QImage DrawnSchemes() {
+    using namespace orvanta;
+    const QImage schemes[] = {
+        DrawnScheme(kOnceThrough, kSetEconomizerEvaporator, kSuperheaterSeries),
+        DrawnScheme(kNaturalCirculation, kSetEconomizerEvaporator, kSuperheaterSeries),
+        DrawnScheme(kOnceThrough, kSetWithSuperheater, kSuperheaterSeries),
+        DrawnScheme(kNaturalCirculation, kSetWithSuperheater, kSuperheaterSeries),
+        DrawnScheme(kNaturalCirculation, kSetWithSuperheater, kSuperheaterParallel)};
+    const QSize size = schemes[0].size() / 2;
+    QImage row(size.width() * static_cast<int>(std::size(schemes)), size.height(),
+               QImage::Format_RGB32);
+    row.fill(Qt::white);
+    QPainter p(&row);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (std::size_t i = 0; i < std::size(schemes); ++i)
+        p.drawImage(QRect(QPoint(static_cast<int>(i) * size.width(), 0), size), schemes[i]);
+    return row;
+}
 
 constexpr int kCo2Item = 5;
 
@@ -35,9 +61,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Orvanta");
     QTextStream err(stderr);
     const bool diagram = argc == 3 && QByteArray(argv[1]) == "--diagram";
-    if (argc != 2 && !diagram) {
-        err << "usage: screenshot [--diagram] <file.png>\n";
+    const bool schemes = argc == 3 && QByteArray(argv[1]) == "--schemes";
+    if (argc != 2 && !diagram && !schemes) {
+        err << "usage: screenshot [--diagram | --schemes] <file.png>\n";
         return 2;
+    }
+    if (schemes) {
+        const QString file = QString::fromLocal8Bit(argv[2]);
+        if (DrawnSchemes().save(file, "png")) return 0;
+        err << "screenshot: cannot write " << file << "\n";
+        return 1;
     }
     QStringList errors;
     orvanta::Tfm_LR1 window([&errors](const QString& text) { errors << text; });
@@ -51,8 +84,9 @@ int main(int argc, char** argv) {
         err << "screenshot: " << errors.join("\nscreenshot: ") << "\n";
         return 1;
     }
-    // The diagram as the report has it.
-    const QImage picture = diagram ? window.diagramImage({900, 600}) : window.grab().toImage();
+    // The diagram at the size the report lays it out at.
+    const QImage picture =
+        diagram ? window.diagramImage(orvanta::kReportDiagramSize) : window.grab().toImage();
     if (picture.isNull()) {
         err << "screenshot: no diagram to save\n";
         return 1;
