@@ -5,13 +5,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <cmath>
 #include <utility>
 
 #include "app/tools/study_fields.h"
 #include "case/case_file.h"
 #include "case/case_outcome.h"
 #include "case/solve.h"
+#include "case/solve_bracket.h"
 #include "common/errors.h"
 #include "common/input_number.h"
 
@@ -34,7 +34,11 @@ double FieldNumber(const QLineEdit& edit, const char* what) {
 
 }  // namespace
 
-GoalSeekDialog::GoalSeekDialog(const SgCase& sg, QWidget* parent) : QDialog(parent), case_(sg) {
+GoalSeekDialog::GoalSeekDialog(const SgCase& sg, QWidget* parent)
+    : GoalSeekDialog([sg] { return sg; }, parent) {}
+
+GoalSeekDialog::GoalSeekDialog(CaseSource source, QWidget* parent)
+    : QDialog(parent), source_(std::move(source)), case_(source_()) {
     setObjectName("goalSeekDialog");
     setWindowTitle("Goal seek");
     CaseOutcome own = EvaluateBalance(case_);
@@ -88,15 +92,22 @@ void GoalSeekDialog::buildControls() {
     resultLabel_->setObjectName("resultLabel");
     errorLabel_ = new QLabel;
     errorLabel_->setObjectName("errorLabel");
-    errorLabel_->setWordWrap(true);
-    for (QLabel* label : {xLabel_, evaluationsLabel_, resultLabel_, errorLabel_})
+    triedLabel_ = new QLabel;
+    triedLabel_->setObjectName("triedLabel");
+    for (QLabel* label : {xLabel_, evaluationsLabel_, resultLabel_, errorLabel_, triedLabel_}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setWordWrap(true);
+    }
     auto* answerBox = new QGroupBox("Answer");
-    auto* answer = new QFormLayout(answerBox);
+    auto* answer = new QFormLayout;
     answer->addRow("Value:", xLabel_);
     answer->addRow("Evaluations:", evaluationsLabel_);
     answer->addRow("Reached:", resultLabel_);
-    answer->addRow(errorLabel_);
+    // Outside the form, whose rows do not grow with wrapped text.
+    auto* answerColumn = new QVBoxLayout(answerBox);
+    answerColumn->addLayout(answer);
+    answerColumn->addWidget(errorLabel_);
+    answerColumn->addWidget(triedLabel_);
 
     useButton_ = new QPushButton("Use this value");
     useButton_->setObjectName("useButton");
@@ -123,6 +134,11 @@ void GoalSeekDialog::buildControls() {
     layout->addLayout(buttons);
 
     connect(inputCombo_, &QComboBox::currentIndexChanged, this, [this] {
+        try {
+            case_ = source_();
+        } catch (const Error&) {
+            // Solve reports the field; the bracket comes from the case as last read.
+        }
         suggestBracket();
         clearAnswer();
     });
@@ -143,13 +159,31 @@ CaseResult GoalSeekDialog::chosenResult() const {
     return static_cast<CaseResult>(resultCombo_->currentData().toInt());
 }
 
-// A fifth of the present value either side: a start the user narrows or widens.
 void GoalSeekDialog::suggestBracket() {
     if (inputCombo_->currentIndex() < 0) return;
-    const double value = case_.*InputFieldOf(chosenInput()).real;
-    const double half = value != 0 ? std::abs(value) * 0.2 : 1;
-    loEdit_->setText(ShownNumber(value - half));
-    hiEdit_->setText(ShownNumber(value + half));
+    const SolveBracket b = PresentBracket(case_, chosenInput());
+    showBracket(b.lo, b.hi);
+}
+
+// Texts that read back to the very ends, shown from their beginning.
+void GoalSeekDialog::showBracket(double lo, double hi) {
+    suggestedLo_ = QString::fromStdString(InputText(lo, DecimalMark()));
+    suggestedHi_ = QString::fromStdString(InputText(hi, DecimalMark()));
+    loEdit_->setText(suggestedLo_);
+    hiEdit_->setText(suggestedHi_);
+    loEdit_->setCursorPosition(0);
+    hiEdit_->setCursorPosition(0);
+}
+
+bool GoalSeekDialog::bracketIsSuggested() const {
+    return loEdit_->text() == suggestedLo_ && hiEdit_->text() == suggestedHi_;
+}
+
+void GoalSeekDialog::fitAnswer() {
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    if (needed > height()) resize(width(), needed);
 }
 
 void GoalSeekDialog::suggestTarget() {
@@ -162,7 +196,8 @@ void GoalSeekDialog::suggestTarget() {
 void GoalSeekDialog::clearAnswer() {
     found_.reset();
     useButton_->setEnabled(false);
-    for (QLabel* label : {xLabel_, evaluationsLabel_, resultLabel_, errorLabel_}) label->clear();
+    for (QLabel* label : {xLabel_, evaluationsLabel_, resultLabel_, errorLabel_, triedLabel_})
+        label->clear();
 }
 
 void GoalSeekDialog::showError(const QString& kind, const QString& message) {
@@ -175,11 +210,20 @@ void GoalSeekDialog::solve() {
     const InputField& vary = InputFieldOf(chosenInput());
     const ResultField& target = ResultFieldOf(chosenResult());
     try {
+        case_ = source_();
+        const double value = FieldNumber(*targetEdit_, "target");
+        if (bracketIsSuggested()) {
+            const SolveBracket b = FindSolveBracket(case_, chosenInput(), chosenResult(), value);
+            showBracket(b.lo, b.hi);
+            QStringList tried{"Tried:"};
+            for (const std::string& line : b.tried) tried << QString::fromStdString(line);
+            triedLabel_->setText(tried.join('\n'));
+        }
         const double lo = FieldNumber(*loEdit_, "from"), hi = FieldNumber(*hiEdit_, "to");
         if (!(lo < hi))
             throw CaseError("from " + ShownNumber(lo).toStdString() + " is not below to " +
                             ShownNumber(hi).toStdString());
-        const SolveRequest request{&vary, lo, hi, &target, FieldNumber(*targetEdit_, "target")};
+        const SolveRequest request{&vary, lo, hi, &target, value};
         const SolveResult answer = Solve(case_, request);
         xLabel_->setText(QString::fromUtf8(vary.name) + " = " +
                          WithUnit(ShownNumber(answer.x, digits_), vary.unit));
@@ -194,7 +238,10 @@ void GoalSeekDialog::solve() {
         showError(e.kind(), e.what());
     } catch (const CaseError& e) {
         showError("request", e.what());
+    } catch (const Error& e) {
+        showError("inputs", e.what());
     }
+    fitAnswer();
 }
 
 }  // namespace orvanta

@@ -1,6 +1,8 @@
 // Goal seek on the window's case: the value of one real input in [LO, HI] at
-// which a result the scheme writes takes a target value. A search takes well
-// under a millisecond, so it runs on the GUI thread.
+// which a result the scheme writes takes a target value. The case is read
+// afresh at each Solve. Until the user gives a bracket of their own, it comes
+// from the case (solve_bracket.h) and the dialog says what was tried. A
+// search takes a few milliseconds, so it runs on the GUI thread.
 #pragma once
 
 #include <QComboBox>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <optional>
 
 #include "case/case_schema.h"
@@ -19,7 +22,11 @@ namespace orvanta {
 class GoalSeekDialog : public QDialog {
     Q_OBJECT
 public:
-    // sg: the case as the window holds it after reading its inputs.
+    // The case as the window's fields give it at the moment; an Error it
+    // throws (a field that does not convert) is shown as the answer.
+    using CaseSource = std::function<SgCase()>;
+    explicit GoalSeekDialog(CaseSource source, QWidget* parent = nullptr);
+    // A case that stays as it is.
     explicit GoalSeekDialog(const SgCase& sg, QWidget* parent = nullptr);
     // View ▸ Digits of the window for the answer; the fields keep full digits.
     void setDigits(int digits) { digits_ = digits; }
@@ -37,10 +44,16 @@ private:
     void suggestTarget();
     void clearAnswer();
     void showError(const QString& kind, const QString& message);
+    void showBracket(double lo, double hi);
+    // Whether the bracket fields still hold what the dialog wrote there.
+    bool bracketIsSuggested() const;
+    // Grows the height to the wrapped texts' needs at the present width.
+    void fitAnswer();
     CaseInput chosenInput() const;
     CaseResult chosenResult() const;
 
-    const SgCase case_;
+    CaseSource source_;
+    SgCase case_;  // as last read
     int digits_ = kFullDigits;
     std::optional<SgCase> calculated_;  // the case's own results, for the suggestions
 
@@ -54,8 +67,10 @@ private:
     QLabel* evaluationsLabel_ = nullptr;
     QLabel* resultLabel_ = nullptr;
     QLabel* errorLabel_ = nullptr;
+    QLabel* triedLabel_ = nullptr;
     QPushButton* useButton_ = nullptr;
 
+    QString suggestedLo_, suggestedHi_;
     // The last answer, for "Use this value".
     std::optional<double> found_;
     CaseInput foundInput_ = CaseInput::D;

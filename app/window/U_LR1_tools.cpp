@@ -17,12 +17,15 @@ void Tfm_LR1::openStudy() {
 
 void Tfm_LR1::openGoalSeek() {
     guarded([&] {
-        auto* dialog = new GoalSeekDialog(shownCase(), this);
+        // Each Solve reads the fields as they are then.
+        auto* dialog = new GoalSeekDialog([this] { return shownCase(); }, this);
         dialog->setDigits(digits_);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        // The shortest text that reads back to the value, shown from its start.
         connect(dialog, &GoalSeekDialog::useValue, this, [this](CaseInput field, double value) {
             input(field)->setText(
-                QString::fromStdString(InputText(value, decimalSeparator().toStdString())));
+                QString::fromStdString(ShortestText(value, decimalSeparator().toStdString())));
+            input(field)->edit()->setCursorPosition(0);
         });
         dialog->show();
     });

@@ -1,21 +1,27 @@
 // The goal-seek dialog: what it offers, a saturation pressure found against
-// IF97, the stops it reports, and the value it hands back.
+// IF97, the bracket it takes from the case, the case read at each Solve, the
+// stops it reports, and the value it hands back.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include "app/tools/goal_seek_dialog.h"
 #include "case/case_file.h"
+#include "common/errors.h"
+#include "water/water.h"
 
 namespace orvanta {
 namespace {
 
 // IAPWS-IF97 region 4: the saturation pressure at 573.15 K, MPa.
 constexpr double kSaturationPressureAt300C = 8.58770832955724;
+// IAPWS-IF97, table 35: the saturation pressure at 500 K, MPa.
+constexpr double kSaturationPressureAt500K = 2.63889776;
 
 template <typename T>
 T* Part(const GoalSeekDialog& dialog, const char* name) {
@@ -30,16 +36,22 @@ QStringList ItemNames(const QComboBox& combo) {
     return names;
 }
 
+// A bracket of null ends leaves the dialog's own.
 void Seek(GoalSeekDialog& dialog, CaseInput input, const char* lo, const char* hi,
           CaseResult result, const char* target) {
     auto* inputs = Part<QComboBox>(dialog, "inputCombo");
     inputs->setCurrentIndex(inputs->findData(static_cast<int>(input)));
     auto* results = Part<QComboBox>(dialog, "resultCombo");
     results->setCurrentIndex(results->findData(static_cast<int>(result)));
-    Part<QLineEdit>(dialog, "loEdit")->setText(lo);
-    Part<QLineEdit>(dialog, "hiEdit")->setText(hi);
+    if (lo != nullptr) Part<QLineEdit>(dialog, "loEdit")->setText(lo);
+    if (hi != nullptr) Part<QLineEdit>(dialog, "hiEdit")->setText(hi);
     Part<QLineEdit>(dialog, "targetEdit")->setText(target);
     Part<QPushButton>(dialog, "solveButton")->click();
+}
+
+// The number of "NAME = NUMBER UNIT".
+double AnswerNumber(const GoalSeekDialog& dialog, const char* label) {
+    return Part<QLabel>(dialog, label)->text().section(' ', 2, 2).toDouble();
 }
 
 }  // namespace
@@ -132,6 +144,79 @@ private slots:
         QVERIFY2(jump.match(text).hasMatch(), qPrintable(text));
         QCOMPARE(Part<QLabel>(dialog, "xLabel")->text(), QString());
         QVERIFY(!Part<QPushButton>(dialog, "useButton")->isEnabled());
+    }
+
+    // The start case's coolant inlet, 525 °C ± 20 %, reaches down to 420 °C,
+    // below the live steam (490 °C), where the case stops: the bracket is
+    // drawn in. A saturation temperature far from 14 MPa ± 20 % is found by a
+    // scan; one above the critical point (373.946 °C) nowhere.
+    void bracketsFromTheCase() {
+        GoalSeekDialog dialog(FinishCase(StartSettings()));
+        Seek(dialog, CaseInput::TtnB, nullptr, nullptr, CaseResult::dtminIs, "40");
+        QCOMPARE(Part<QLabel>(dialog, "errorLabel")->text(), QString());
+        QVERIFY(std::abs(AnswerNumber(dialog, "resultLabel") - 40) < 1e-9);
+        const QString tried = Part<QLabel>(dialog, "triedLabel")->text();
+        QVERIFY2(tried.startsWith(
+                     "Tried:\nTtnB 420 … 630 °C: the present 525 ± 20 %\ndrawn in to TtnB 49"),
+                 qPrintable(tried));
+        QVERIFY(Part<QLineEdit>(dialog, "loEdit")->text().toDouble() >= 490);
+
+        Seek(dialog, CaseInput::pRT, nullptr, nullptr, CaseResult::Ts, "226.85");
+        QCOMPARE(Part<QLabel>(dialog, "errorLabel")->text(), QString());
+        QVERIFY(std::abs(AnswerNumber(dialog, "xLabel") - kSaturationPressureAt500K) < 1e-8);
+        QVERIFY(Part<QLabel>(dialog, "triedLabel")->text().contains("\nscanned pRT 0 … 100 MPa"));
+
+        Seek(dialog, CaseInput::pRT, nullptr, nullptr, CaseResult::Ts, "400");
+        QVERIFY(Part<QLabel>(dialog, "errorLabel")->text().startsWith("<b>not_bracketed</b>: "));
+        QVERIFY(Part<QLabel>(dialog, "triedLabel")->text().endsWith("never across the target"));
+        // A bracket the user gives is taken as it is.
+        Seek(dialog, CaseInput::pRT, "5", "12", CaseResult::Ts, "226.85");
+        QVERIFY(Part<QLabel>(dialog, "errorLabel")->text().startsWith("<b>not_bracketed</b>: "));
+        QCOMPARE(Part<QLabel>(dialog, "triedLabel")->text(), QString());
+    }
+
+    // Each Solve reads the case anew: a colder feedwater set after the dialog
+    // opened takes more heat per kg/s, so a smaller D gives Qpg = 300 MW. A
+    // case that cannot be read is the answer.
+    void readsTheCaseAtEachSolve() {
+        SgCase shown = FinishCase(StartSettings());
+        bool unreadable = false;
+        GoalSeekDialog dialog([&] {
+            if (unreadable) throw InputConversionError("\"abc\" is not a number");
+            return shown;
+        });
+        for (const double feedwater : {210.0, 150.0}) {
+            shown.Tpw = feedwater;
+            Seek(dialog, CaseInput::D, "10", "500", CaseResult::Qpg, "300000");
+            const double root = 300000 / (H_PT(14, 490) - H_PT(14, feedwater));
+            QVERIFY2(std::abs(AnswerNumber(dialog, "xLabel") - root) < 1e-9 * root,
+                     qPrintable(Part<QLabel>(dialog, "xLabel")->text()));
+        }
+        unreadable = true;
+        Seek(dialog, CaseInput::D, "10", "500", CaseResult::Qpg, "300000");
+        QCOMPARE(Part<QLabel>(dialog, "errorLabel")->text(),
+                 QString("<b>inputs</b>: &quot;abc&quot; is not a number"));
+        QVERIFY(!Part<QPushButton>(dialog, "useButton")->isEnabled());
+    }
+
+    // A message longer than the dialog is wide wraps, and the dialog grows to
+    // show all of it.
+    void messagesWrapInsideTheDialog() {
+        GoalSeekDialog dialog(FinishCase(StartSettings()));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Seek(dialog, CaseInput::TtnB, "420", "630", CaseResult::dtminIs, "40");
+        QApplication::processEvents();
+        for (const char* name : {"errorLabel", "triedLabel"}) {
+            auto* label = Part<QLabel>(dialog, name);
+            Seek(dialog, CaseInput::pRT, nullptr, nullptr, CaseResult::Ts, "400");
+            QApplication::processEvents();
+            const QString plain = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+            QVERIFY2(label->fontMetrics().horizontalAdvance(plain) > label->width(), name);
+            const QRect inDialog(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+            QVERIFY2(dialog.rect().contains(inDialog), name);
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
+        }
     }
 
     // A new question forgets the old answer.

@@ -1,9 +1,15 @@
 // The window from the keyboard and for reading: read-only results, the
-// marked field, the stale results, tooltips, Return and the Tab order.
+// marked field, the stale results, tooltips, Return and the Tab order, and
+// goal seek on the fields.
+#include <QComboBox>
 #include <QMenu>
 #include <QtTest>
+#include <charconv>
 
 #include "app/tests/window_test_support.h"
+#include "app/tools/goal_seek_dialog.h"
+#include "common/input_number.h"
+#include "water/water.h"
 
 namespace orvanta::testing {
 namespace {
@@ -191,6 +197,37 @@ private slots:
              at = at->nextInFocusChain())
             if (expected.contains(at)) chain << at;
         QCOMPARE(chain, expected);
+    }
+
+    // Goal seek reads the fields when Solve is pressed, and "Use this value"
+    // writes the shortest text that reads back to the value, shown from its
+    // start. Qpg = D times the rise from feedwater to live steam.
+    void goalSeekOnTheFields() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        w.openGoalSeek();
+        auto* dialog = w.findChild<GoalSeekDialog*>();
+        QVERIFY(dialog != nullptr);
+        Field(w, "LB_Tpw")->setText("150");  // after the dialog opened
+        auto* inputs = dialog->findChild<QComboBox*>("inputCombo");
+        inputs->setCurrentIndex(inputs->findData(static_cast<int>(CaseInput::D)));
+        auto* results = dialog->findChild<QComboBox*>("resultCombo");
+        results->setCurrentIndex(results->findData(static_cast<int>(CaseResult::Qpg)));
+        dialog->findChild<QLineEdit*>("targetEdit")->setText("300000");
+        dialog->findChild<QPushButton*>("solveButton")->click();
+        dialog->findChild<QPushButton*>("useButton")->click();
+
+        const std::string text = Field(w, "LB_D")->text().toStdString();
+        const std::string mark = w.decimalSeparator().toStdString();
+        const double value = ParseInputNumber(text, mark);
+        const double root = 300000 / (H_PT(14, 490) - H_PT(14, 150));
+        QVERIFY2(std::abs(value - root) < 1e-9 * root, text.c_str());
+        char shortest[64];
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, value).ptr;
+        QCOMPARE(QString::fromStdString(text),
+                 QString::fromLatin1(shortest, end - shortest).replace(".", mark.c_str()));
+        QCOMPARE(Edit(w, "LB_D")->cursorPosition(), 0);
+        QVERIFY(errors.texts.isEmpty());
     }
 };
 
