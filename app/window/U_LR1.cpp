@@ -121,6 +121,7 @@ void Tfm_LR1::FormCreate(QObject*) {
 void Tfm_LR1::Button2Click(QObject*) {
     diagram_->clear(QString::fromUtf8(kNoDiagram));
     heads_->clearValues();
+    showInputWarnings(nullptr);
     bool done = false;
     guarded([&] {
         const std::string separator = decimalSeparator().toStdString();
@@ -141,6 +142,7 @@ void Tfm_LR1::Button2Click(QObject*) {
                                             : kSuperheaterChoices[item].placement;
         outcome_ = Evaluate(sg_);
         sg_ = outcome_->calculated;
+        showInputWarnings(&*outcome_);
         // A stop in the heads still shows where the lines cross.
         showDiagram(*outcome_, separator);
         if (const std::optional<CaseFailure>& failure = outcome_->failure) {
@@ -151,6 +153,7 @@ void Tfm_LR1::Button2Click(QObject*) {
         written_ = outcome_->written;
         shown_ = true;
         showResults(separator);
+        warningBanner_->setVisible(!outcome_->inputWarnings.empty());
         done = true;
     });
     setStale(!done);

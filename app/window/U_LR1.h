@@ -123,6 +123,11 @@ private:
     void caseEdited();
     void setStale(bool stale);
     void markField(CaseInput field, bool bad);
+    // The marks of the last calculation's input warnings: amber fields with the
+    // warnings as tooltips, and the banner while its results are shown.
+    void showInputWarnings(const CaseOutcome* outcome);
+    // A field's look from its marks: one that does not read over one warned of.
+    void styleField(CaseInput field);
     // The panel in its scroll area and the diagram beside it.
     void arrangeWindow();
     void splitWidth(int width);
@@ -150,6 +155,7 @@ private:
     bool loading_ = false;  // the fields and options are being set from a case
     int digits_ = 15;
     QLabel* staleNote_ = nullptr;
+    QLabel* warningBanner_ = nullptr;
     QColor resultText_;
     DesignScale scale_;
 

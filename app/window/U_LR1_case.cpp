@@ -122,6 +122,7 @@ void Tfm_LR1::resetToStart() {
     diagram_->clear(QStringLiteral("No diagram yet: press Calk"));
     heads_->clearValues();
     for (std::size_t i = 0; i < inputs_.size(); ++i) markField(static_cast<CaseInput>(i), false);
+    showInputWarnings(nullptr);
     shown_ = false;
     setStale(false);
 }
@@ -152,9 +153,7 @@ void Tfm_LR1::markField(CaseInput field, bool bad) {
     QLineEdit* edit = input(field)->edit();
     if (edit->property("badInput").toBool() == bad && !bad) return;
     edit->setProperty("badInput", bad);
-    edit->setStyleSheet(bad ? QStringLiteral("QLineEdit { border: 2px solid rgb(204, 0, 0); "
-                                             "background: rgb(255, 226, 226); }")
-                            : QString());
+    styleField(field);
     if (bad) edit->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,6 +1,5 @@
 // The window's arrangement: the designed panel in a scroll area, the diagram
 // beside it; a wider window widens the diagram only.
-#include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -46,9 +45,19 @@ void Tfm_LR1::arrangeWindow() {
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
     connect(splitter_, &QSplitter::splitterMoved, this, [this] { splitByUser_ = true; });
-    auto* layout = new QHBoxLayout(this);
+    // Above the panel and the diagram, shown with results of impossible inputs.
+    warningBanner_ = new QLabel;
+    warningBanner_->setObjectName("WarningBanner");
+    warningBanner_->setWordWrap(true);
+    warningBanner_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    warningBanner_->setStyleSheet(QStringLiteral(
+        "QLabel { background: rgb(255, 224, 150); color: black; padding: 4px 8px; }"));
+    warningBanner_->hide();
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter_);
+    layout->setSpacing(0);
+    layout->addWidget(warningBanner_);
+    layout->addWidget(splitter_, 1);
 }
 
 QSize Tfm_LR1::sizeHint() const {

@@ -55,5 +55,41 @@ TEST(InputWarnings, NoneWithinTheLimitsOrWhereTheSchemeDoesNotUseTheInput) {
     EXPECT_TRUE(InputWarnings(test::ReadCaseWith({"CoolantCode=K"})).empty());
 }
 
+// The window marks the inputs a warning is about and names them by its own
+// captions; the lines read the same but for the names.
+TEST(InputWarnings, SayWhichInputsTheyAreAboutAndNameThemAsAsked) {
+    struct Case {
+        std::initializer_list<const char*> settings;
+        std::vector<CaseInput> inputs;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"D=-100"}, {CaseInput::D}, "<D> = -100 kg/s: the steam output is not above 0"},
+        {{"TtnB=300"},
+         {CaseInput::TtnB, CaseInput::TtnE},
+         "<TtnB> = 300 °C: the coolant inlet is not above its outlet <TtnE> = 320 °C"},
+        {{"Tpw=340"},
+         {CaseInput::Tpw, CaseInput::pRT},
+         "<Tpw> = 340 °C: the feedwater is not below the saturation temperature Ts = "
+         "336.6693686281237 °C"},
+        {{"EvaporatorKind=E", "Kz=0"},
+         {CaseInput::Kz},
+         "<Kz> = 0: the circulation ratio is below 1"},
+        {{"TtnE=90"},
+         {CaseInput::TtnE},
+         "<TtnE> = 90 °C: below the melting point of sodium, 97.8 °C"},
+    };
+    const InputNamer angled = [](CaseInput input) {
+        return "<" + std::string(InputFieldOf(input).name) + ">";
+    };
+    for (const Case& c : cases) {
+        const std::vector<InputWarning> warnings =
+            WarnedInputs(test::ReadCaseWith(c.settings), angled);
+        ASSERT_EQ(warnings.size(), 1u) << c.named;
+        EXPECT_EQ(warnings[0].inputs, c.inputs) << c.named;
+        EXPECT_EQ(warnings[0].text, c.named);
+    }
+}
+
 }  // namespace
 }  // namespace orvanta
