@@ -6,14 +6,14 @@
 namespace orvanta {
 
 void G_TN(CoolantCode code, double pTN, double TtnB, double TtnE, double Qek, double Qis,
-          double Qpe, double Qpp, double& Gtn) {
+          double Qpe, double Qpp, double& Gtn, PropertySet set) {
     // The load and the mean come first for every code, so their faults do too.
     const double Q = CheckFinite(Qek + Qis + Qpe + Qpp);
     const double tm = CheckFinite(TtnB + TtnE) / 2;
     const CoolantGroup group = GroupOf(code);
     if (group == CoolantGroup::HeatCapacity) {
         double cp = 0;
-        CP_TN(code, tm, cp);
+        CP_TN(code, tm, set, cp);
         Gtn = Div(Q, CheckFinite(HeatRetention * cp * CheckFinite(TtnB - TtnE)));
         return;
     }

@@ -56,21 +56,12 @@ double FromSource(const LiquidMetalSource& source, const SourceCorrelation& c, d
     return c.value(T);
 }
 
-double SpecifiedCp(CoolantCode code, double t) {
-    double cp = 0;
-    CP_TN(code, t, cp);
-    return cp;
-}
-
-// ρ, μ, λ from a source, ν and Pr derived; cp from the source in the handbook
-// set where it has one, else CP_TN's.
+// ρ, μ, λ from a source, ν and Pr derived; cp the balance's own in the set.
 CoolantState LiquidMetal(CoolantCode code, const LiquidMetalSource& source, double t,
                          PropertySet set) {
     CoolantState s;
     s.rho = FromSource(source, source.rho, t, set, s.warnings);
-    s.cp = set == PropertySet::Handbook && source.cp.value
-               ? FromSource(source, source.cp, t, set, s.warnings)
-               : SpecifiedCp(code, t);
+    CP_TN(code, t, set, s.cp);
     s.mu = FromSource(source, source.mu, t, set, s.warnings);
     s.lambda = FromSource(source, source.lambda, t, set, s.warnings);
     s.nu = Kinematic(s);
@@ -113,13 +104,19 @@ CoolantState SpecifiedGas(const SpecifiedRoutine& r, const char* coolant, double
     return FromRoutine(r, t, &rho);
 }
 
-CoolantState PetersenHelium(double t, double pTN) {
+// T in K, or the stop outside Petersen's temperatures.
+double PetersenTemperature(double t) {
     const double T = CheckFinite(t + kKelvinOffset);
-    const double pBar = CheckFinite(pTN * 10);
     if (!kPetersenTemperatures.Holds(T))
         throw CalculationError(
             StopCode::CorrelationRange,
             OutsideRangeText("helium", "properties", t, kPetersenTemperatures, kPetersen1970));
+    return T;
+}
+
+CoolantState PetersenHelium(double t, double pTN) {
+    const double T = PetersenTemperature(t);
+    const double pBar = CheckFinite(pTN * 10);
     if (!(pBar >= kPetersenLowBar && pBar <= kPetersenHighBar))
         throw CalculationError(StopCode::CoolantPressureRange,
                                "helium properties at " + FormatShortest(pTN) +
@@ -127,7 +124,7 @@ CoolantState PetersenHelium(double t, double pTN) {
                                    kPetersen1970);
     CoolantState s;
     s.rho = PetersenDensity(T, pBar);
-    s.cp = kPetersenHeatCapacity;
+    CP_TN('H', t, PropertySet::Handbook, s.cp);
     s.mu = PetersenViscosity(T);
     s.lambda = PetersenConductivity(T, pBar);
     s.nu = Kinematic(s);
@@ -135,16 +132,40 @@ CoolantState PetersenHelium(double t, double pTN) {
     return s;
 }
 
-}  // namespace
-
-const char* PropertySetName(PropertySet set) {
-    return set == PropertySet::Handbook ? "handbook" : "specified";
+// The liquid metals' handbook sources by code.
+const LiquidMetalSource* HandbookLiquidMetal(CoolantCode code) {
+    switch (code) {
+        case 'N':
+            return &kSodiumFinkLeibowitz1995;
+        case 'K':
+            return &kPotassiumLiquidMetals1952;
+        case 'P':
+            return &kLeadOecdNea2015;
+        case 'B':
+            return &kLeadBismuthOecdNea2015;
+        case 'S':
+            return &kSodiumPotassiumFoust1972;
+    }
+    return nullptr;
 }
 
-std::optional<PropertySet> PropertySetNamed(std::string_view name) {
-    if (name == "specified") return PropertySet::Specified;
-    if (name == "handbook") return PropertySet::Handbook;
-    return std::nullopt;
+}  // namespace
+
+void CP_TN(CoolantCode code, double t, PropertySet set, double& cp) {
+    if (set == PropertySet::Handbook) {
+        const LiquidMetalSource* source = HandbookLiquidMetal(code);
+        std::vector<std::string> none;  // the handbook set stops, it never warns
+        if (source && source->cp.value) {
+            cp = FromSource(*source, source->cp, t, set, none);
+            return;
+        }
+        if (code == 'H') {
+            PetersenTemperature(t);
+            cp = kPetersenHeatCapacity;
+            return;
+        }
+    }
+    CP_TN(code, t, cp);
 }
 
 bool StateNeedsPressure(CoolantCode code) {

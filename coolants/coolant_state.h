@@ -2,23 +2,17 @@
 // pressure, in SI units, from either of two sets of property data.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "coolants/coolants.h"
 
 namespace orvanta {
 
-// "specified": the coolants' own correlations (CWNA, SWKL, CWPB, SWHE, SWCO2,
-// CP_TN), completed where they serve no value. "handbook": the published
-// handbooks that designers of each coolant work with; CO2 and water as in
-// the specified set.
-enum class PropertySet { Specified, Handbook };
-
-const char* PropertySetName(PropertySet set);  // "specified", "handbook"
-std::optional<PropertySet> PropertySetNamed(std::string_view name);
+// The sets (coolants/property_set.h): "specified", the coolants' own
+// correlations (CWNA, SWKL, CWPB, SWHE, SWCO2, CP_TN) completed where they
+// serve no value; "handbook", the published handbooks that designers of each
+// coolant work with, CO2 and water as in the specified set.
 
 struct CoolantState {
     double rho = 0;     // density, kg/m³

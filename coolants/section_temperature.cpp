@@ -21,12 +21,12 @@ double TemperatureDrop(double Qsec, double Gsec, double cp) {
 // taken at the known end, then at the mean of the two ends, until two
 // successive values differ by at most 1 %. The ends kept are those computed
 // with the heat capacity under test, not with the one that confirmed it.
-void IterateHeatCapacity(CoolantCode code, double Qsec, double Gsec, double known, bool inletWanted,
-                         double& inlet, double& outlet) {
+void IterateHeatCapacity(CoolantCode code, PropertySet set, double Qsec, double Gsec, double known,
+                         bool inletWanted, double& inlet, double& outlet) {
     double tc = known;
     for (int pass = 0; pass < kSectionPassLimit; ++pass) {
         double cp1 = 0;
-        CP_TN(code, tc, cp1);
+        CP_TN(code, tc, set, cp1);
         const double drop = TemperatureDrop(Qsec, Gsec, cp1);
         if (inletWanted) {
             inlet = CheckFinite(known + drop);
@@ -37,7 +37,7 @@ void IterateHeatCapacity(CoolantCode code, double Qsec, double Gsec, double know
         }
         const double tm = CheckFinite(inlet + outlet) / 2;
         double cp2 = 0;
-        CP_TN(code, tm, cp2);
+        CP_TN(code, tm, set, cp2);
         if (std::fabs(Div(cp1 - cp2, cp1)) <= 0.01) return;
         tc = tm;
     }
@@ -54,7 +54,7 @@ double EnthalpyDrop(double Qsec, double Gsec) {
 }  // namespace
 
 void T_TN(CoolantCode code, double Qsec, double Gsec, double TsecB, double TsecE, double pTN,
-          double& inlet, double& outlet) {
+          double& inlet, double& outlet, PropertySet set) {
     if (Gsec == 0)
         throw CalculationError(StopCode::NoCoolantFlow,
                                "T_TN: coolant flow through the section is zero");
@@ -66,7 +66,7 @@ void T_TN(CoolantCode code, double Qsec, double Gsec, double TsecB, double TsecE
     const CoolantGroup group = GroupOf(code);
     if (TsecB == 0) {  // the inlet is wanted, the outlet is known
         if (group == CoolantGroup::HeatCapacity) {
-            IterateHeatCapacity(code, Qsec, Gsec, TsecE, true, inlet, outlet);
+            IterateHeatCapacity(code, set, Qsec, Gsec, TsecE, true, inlet, outlet);
         } else if (group == CoolantGroup::Water) {
             const double hKnown = H_PT(pTN, TsecE);  // its stop before the drop's fault
             const double h = CheckFinite(hKnown + EnthalpyDrop(Qsec, Gsec));
@@ -75,7 +75,7 @@ void T_TN(CoolantCode code, double Qsec, double Gsec, double TsecB, double TsecE
         }
     } else if (TsecE == 0) {  // the outlet is wanted, the inlet is known
         if (group == CoolantGroup::HeatCapacity) {
-            IterateHeatCapacity(code, Qsec, Gsec, TsecB, false, inlet, outlet);
+            IterateHeatCapacity(code, set, Qsec, Gsec, TsecB, false, inlet, outlet);
         } else if (group == CoolantGroup::Water) {
             const double hKnown = H_PT(pTN, TsecB);
             const double h = CheckFinite(hKnown - EnthalpyDrop(Qsec, Gsec));

@@ -250,5 +250,70 @@ TEST(PropertySets, NamesReadBack) {
     EXPECT_EQ(PropertySetNamed(""), std::nullopt);
 }
 
+// ---- the heat capacity of the balance in each set ----------------------------
+
+// With the specified set CP_TN with a set is CP_TN itself, to the bit.
+TEST(SetHeatCapacity, SpecifiedIsCpTnItself) {
+    for (const char code : {'N', 'K', 'P', 'H', 'C', 'B', 'S'})
+        for (const double t : {300.0, 333.3, 450.0, 612.5, 800.0}) {
+            double a = test::kNotWritten, b = test::kNotWritten;
+            CP_TN(code, t, a);
+            CP_TN(code, t, PropertySet::Specified, b);
+            EXPECT_EQ(a, b) << code << " " << t;
+        }
+}
+
+TEST(SetHeatCapacity, HandbookTakesTheSourcesHeatCapacity) {
+    const struct {
+        CoolantCode code;
+        double t, cp;
+    } cases[] = {
+        {'N', 300, 1.3094338430181318},      // Fink & Leibowitz at 573.15 K
+        {'K', 148.85, 0.80},                 // the Liquid Metals Handbook's row at 422 K
+        {'P', 526.85, 0.14431635},           // OECD/NEA at 800 K
+        {'B', 326.85, 0.14439333333333335},  // OECD/NEA at 600 K
+        {'H', 500, 5.195},                   // Petersen
+        {'S', 400, Cp('S', 400)},            // no handbook value: CP_TN's
+        {'C', 400, SWCO2('C', 400)},         // as specified
+    };
+    for (const auto& c : cases) {
+        double cp = test::kNotWritten;
+        CP_TN(c.code, c.t, PropertySet::Handbook, cp);
+        EXPECT_NEAR(cp, c.cp, 1e-14) << c.code;
+    }
+    double cp = test::kNotWritten;
+    CP_TN('W', 300, PropertySet::Handbook, cp);
+    EXPECT_EQ(cp, test::kNotWritten);
+}
+
+TEST(SetHeatCapacity, HandbookStopsOutsideTheHeatCapacitysRange) {
+    double cp = 0;
+    EXPECT_ERROR(CalculationError, CP_TN('P', 1800, PropertySet::Handbook, cp),
+                 "lead heat capacity at 1800 °C (2073.15 K): outside 600.6–2000 K, the range of "
+                 "the OECD/NEA 2015 handbook on lead and lead–bismuth");
+    EXPECT_ERROR(CalculationError, CP_TN('H', 1600, PropertySet::Handbook, cp),
+                 "helium properties at 1600 °C (1873.15 K): outside 273.15–1800 K, the range of "
+                 "Petersen 1970 (Risø Report No. 224)");
+    // Only the heat capacity's own range counts: lead's conductivity ends at
+    // 1300 K, its cp at 2000 K.
+    EXPECT_NO_THROW(CP_TN('P', 1100, PropertySet::Handbook, cp));
+}
+
+// G_TN and T_TN with the handbook set: the balance's algorithm, the set's cp.
+TEST(SetHeatCapacity, FlowAndSectionTemperatureTakeTheSetsHeatCapacity) {
+    // Potassium between 500 and 300 °C: cp at the mean 673.15 K, interpolated
+    // between the handbook's rows, 0.80 − 0.05 · 251.15 / 555.
+    double Gtn = test::kNotWritten;
+    G_TN('K', 0, 500, 300, 20000, 50000, 30000, 0, Gtn, PropertySet::Handbook);
+    EXPECT_NEAR(Gtn * 0.7773738738738739 * 200, 100000 / 0.98, 1e-9);
+
+    // Lead from 500 °C with 2000 kW at 500 kg/s: the first pass settles (cp at
+    // the mean within 1 %), so the outlet is 500 − 2000 / (0.98 · cp(773.15 K) · 500).
+    double inlet = test::kNotWritten, outlet = test::kNotWritten;
+    T_TN('P', 2000, 500, 500, 0, 0, inlet, outlet, PropertySet::Handbook);
+    EXPECT_EQ(inlet, 500);
+    EXPECT_NEAR(outlet, 500 - 2000 / 0.98 / (0.14481773987668245 * 500), 1e-12);
+}
+
 }  // namespace
 }  // namespace orvanta
