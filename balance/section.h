@@ -15,7 +15,7 @@ inline constexpr int kSectionKindCount = 4;
 const char* SectionName(SectionKind kind);
 
 // The water or steam at one end of a section.
-struct WaterState {
+struct WaterEnd {
     double p = 0;     // MPa
     double t = 0;     // °C
     double h = 0;     // kJ/kg; 0 in a section without load, whose ends are not looked up
@@ -27,7 +27,7 @@ struct Section {
     double load = 0;                       // kW
     double coolantFlow = 0;                // kg/s
     double coolantIn = 0, coolantOut = 0;  // °C
-    WaterState waterIn, waterOut;
+    WaterEnd waterIn, waterOut;
     // The balance's logarithmic mean head, °C; none where the heads stopped.
     std::optional<double> meanHead;
     // Coolant − water at the coolant's inlet end (against the water outlet) and
