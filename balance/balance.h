@@ -27,6 +27,7 @@ struct BalanceCase {
     std::int32_t SectionSet = 0, ReheaterPlacement = 0, SuperheaterPlacement = 0, Kz = 0;
     double D = 0, Dpp = 0, Apr = 0, pRT = 0, Tpw = 0, Tpar = 0, pTN = 0, TtnB = 0, TtnE = 0;
     double Ppp = 0, XppB = 0, TppB = 0, TppE = 0;
+    PropertySet set = PropertySet::Specified;  // whose heat capacity the coolant has
 };
 
 // What it writes, the coolant temperature at every section boundary included,

@@ -21,19 +21,19 @@ void Profile(const BalanceCase& c, BalanceResults& r) {
     if (c.EvaporatorKind == kOnceThrough) {
         Q_PRT(c.ReheaterFlag, c.SuperheaterFlag, c.D, c.pRT, c.Tpw, c.Tpar, c.Dpp, c.XppB, c.Ppp,
               c.TppB, c.TppE, r.Qpg, r.Qek, r.Qis, r.Qpe, r.Qpp);
-        G_TN(c.coolant, c.pTN, c.TtnB, c.TtnE, r.Qek, r.Qis, r.Qpe, r.Qpp, r.Gtn);
+        G_TN(c.coolant, c.pTN, c.TtnB, c.TtnE, r.Qek, r.Qis, r.Qpe, r.Qpp, r.Gtn, c.set);
         TTN_PRT(c.ReheaterFlag, c.coolant, c.SectionSet, c.ReheaterPlacement, r.Qek, r.Qis, r.Qpe,
                 r.Qpp, r.Gtn, c.pTN, c.TtnB, c.TtnE, r.Gek, r.Gis, r.Gpe, r.Gpp, r.TtnPPb, r.TtnPPe,
-                r.TtnPeB, r.TtnPeE, r.TtnIsB, r.TtnIsE, r.TtnEkB, r.TtnEkE);
+                r.TtnPeB, r.TtnPeE, r.TtnIsB, r.TtnIsE, r.TtnEkB, r.TtnEkE, c.set);
     } else {
         if (c.SectionSet == kSetWithReheater)
             throw CalculationError(StopCode::NoReheaterScheme, kNoReheaterScheme);
         Q_EC(c.SuperheaterFlag, c.Kz, c.D, c.pRT, c.Tpw, c.Tpar, c.Apr, r.Qpg, r.Qek, r.Qis, r.Qpe,
              r.Tz);
-        G_TN(c.coolant, c.pTN, c.TtnB, c.TtnE, r.Qek, r.Qis, r.Qpe, kNoReheaterLoad, r.Gtn);
+        G_TN(c.coolant, c.pTN, c.TtnB, c.TtnE, r.Qek, r.Qis, r.Qpe, kNoReheaterLoad, r.Gtn, c.set);
         TTN_EC(c.coolant, c.SectionSet, c.SuperheaterPlacement, r.Qek, r.Qis, r.Qpe, r.Gtn, c.pTN,
                c.TtnB, c.TtnE, r.Gek, r.Gis, r.Gpe, r.TtnPeB, r.TtnPeE, r.TtnIsB, r.TtnIsE,
-               r.TtnEkB, r.TtnEkE);
+               r.TtnEkB, r.TtnEkE, c.set);
     }
 }
 

@@ -14,16 +14,23 @@ namespace {
 // T_TN marks the end it is to find with 0.
 constexpr double kUnknownEnd = 0.0;
 
+// What T_TN asks of the coolant besides a section's numbers.
+struct Coolant {
+    CoolantCode code;
+    double pTN;
+    PropertySet set;
+};
+
 // The coolant enters the section at inlet; writes where it leaves.
-void Down(CoolantCode code, double Q, double G, double pTN, double inlet, double& outlet) {
+void Down(const Coolant& c, double Q, double G, double inlet, double& outlet) {
     double in = inlet;
-    T_TN(code, Q, G, inlet, kUnknownEnd, pTN, in, outlet);
+    T_TN(c.code, Q, G, inlet, kUnknownEnd, c.pTN, in, outlet, c.set);
 }
 
 // The coolant leaves the section at outlet; writes where it enters.
-void Up(CoolantCode code, double Q, double G, double pTN, double outlet, double& inlet) {
+void Up(const Coolant& c, double Q, double G, double outlet, double& inlet) {
     double out = outlet;
-    T_TN(code, Q, G, kUnknownEnd, outlet, pTN, inlet, out);
+    T_TN(c.code, Q, G, kUnknownEnd, outlet, c.pTN, inlet, out, c.set);
 }
 
 // The flow through a branch beside a parallel group: the branch's share of the
@@ -105,8 +112,8 @@ void SplitFlows(const CoolantStages& stages, const ProfileFields& f, double Gtn)
     }
 }
 
-void FollowPath(const CoolantScheme& scheme, CoolantCode c, double Gtn, double pTN, double TtnB,
-                double TtnE, const ProfileFields& f) {
+void FollowPath(const CoolantScheme& scheme, const Coolant& c, double Gtn, double TtnB, double TtnE,
+                const ProfileFields& f) {
     SplitFlows(scheme.stages, f, Gtn);
     const PathFollower path(scheme.stages, f, TtnB, TtnE);
     const auto stepOf = [&](const Place& p) { return scheme.steps[At(p.kind)]; };
@@ -114,13 +121,13 @@ void FollowPath(const CoolantScheme& scheme, CoolantCode c, double Gtn, double p
         if (stepOf(*p) != CoolantStep::Up) continue;
         const std::size_t k = At(p->kind);
         *f.out[k] = path.After(*p);
-        Up(c, f.Q[k], *f.G[k], pTN, *f.out[k], *f.in[k]);
+        Up(c, f.Q[k], *f.G[k], *f.out[k], *f.in[k]);
     }
     for (const Place& p : path.places()) {
         if (stepOf(p) != CoolantStep::Down) continue;
         const std::size_t k = At(p.kind);
         *f.in[k] = path.Ahead(p);
-        Down(c, f.Q[k], *f.G[k], pTN, *f.in[k], *f.out[k]);
+        Down(c, f.Q[k], *f.G[k], *f.in[k], *f.out[k]);
     }
     for (const Place& p : path.places()) {
         if (stepOf(p) != CoolantStep::Between) continue;
@@ -136,7 +143,8 @@ void TTN_PRT(char ReheaterFlag, CoolantCode coolant, std::int32_t SectionSet,
              std::int32_t ReheaterPlacement, double Qek, double Qis, double Qpe, double Qpp,
              double Gtn, double pTN, double TtnB, double TtnE, double& Gek, double& Gis,
              double& Gpe, double& Gpp, double& TtnPPb, double& TtnPPe, double& TtnPeB,
-             double& TtnPeE, double& TtnIsB, double& TtnIsE, double& TtnEkB, double& TtnEkE) {
+             double& TtnPeE, double& TtnIsB, double& TtnIsE, double& TtnEkB, double& TtnEkE,
+             PropertySet set) {
     Gek = Gis = Gpe = Gpp = Gtn;
     if (ReheaterFlag == kSectionAbsent) Gpp = 0.0;
     // The reheater flag and the set must agree on the reheater.
@@ -145,7 +153,7 @@ void TTN_PRT(char ReheaterFlag, CoolantCode coolant, std::int32_t SectionSet,
     const CoolantScheme* scheme =
         agree ? FindCoolantScheme(kOnceThrough, SectionSet, ReheaterPlacement, 0) : nullptr;
     if (scheme == nullptr) return;
-    FollowPath(*scheme, coolant, Gtn, pTN, TtnB, TtnE,
+    FollowPath(*scheme, {coolant, pTN, set}, Gtn, TtnB, TtnE,
                {{Qek, Qis, Qpe, Qpp},
                 {&Gek, &Gis, &Gpe, &Gpp},
                 {&TtnEkB, &TtnIsB, &TtnPeB, &TtnPPb},
@@ -155,13 +163,13 @@ void TTN_PRT(char ReheaterFlag, CoolantCode coolant, std::int32_t SectionSet,
 void TTN_EC(CoolantCode coolant, std::int32_t SectionSet, std::int32_t SuperheaterPlacement,
             double Qek, double Qis, double Qpe, double Gtn, double pTN, double TtnB, double TtnE,
             double& Gek, double& Gis, double& Gpe, double& TtnPeB, double& TtnPeE, double& TtnIsB,
-            double& TtnIsE, double& TtnEkB, double& TtnEkE) {
+            double& TtnIsE, double& TtnEkB, double& TtnEkE, PropertySet set) {
     Gek = Gis = Gpe = Gtn;
     const CoolantScheme* scheme =
         FindCoolantScheme(kNaturalCirculation, SectionSet, 0, SuperheaterPlacement);
     if (scheme == nullptr) return;
     double noReheater[3] = {};  // its flow and ends, which no natural-circulation path has
-    FollowPath(*scheme, coolant, Gtn, pTN, TtnB, TtnE,
+    FollowPath(*scheme, {coolant, pTN, set}, Gtn, TtnB, TtnE,
                {{Qek, Qis, Qpe, 0.0},
                 {&Gek, &Gis, &Gpe, &noReheater[0]},
                 {&TtnEkB, &TtnIsB, &TtnPeB, &noReheater[1]},

@@ -29,6 +29,7 @@ BalanceCase BalanceCaseOf(const SgCase& c) {
     b.XppB = c.XppB;
     b.TppB = c.TppB;
     b.TppE = c.TppE;
+    b.set = c.PropertySet;
     return b;
 }
 

@@ -146,6 +146,13 @@ std::string ValueText(const nlohmann::json& value) {
     return value.dump();
 }
 
+// "PropertySet": "specified" or "handbook".
+void AssignPropertySet(std::string_view text, CaseSettings& settings) {
+    const std::optional<PropertySet> set = PropertySetNamed(text);
+    if (!set) Refuse(kPropertySetKey, Quoted(text) + " is not \"specified\" or \"handbook\"");
+    settings.sg.PropertySet = *set;
+}
+
 void CheckVersion(const nlohmann::json& value) {
     if (!value.is_number_integer() || value.get<long long>() != kCaseFormatVersion)
         Refuse("FormatVersion", ValueText(value) + " is not a version this program reads (" +
@@ -167,6 +174,10 @@ void ApplyCaseJson(const nlohmann::json& document, CaseSettings& settings) {
             continue;  // written with the case for its reader, never read back
         } else if (key == "geometry") {
             AssignGeometryJson(value, settings);
+        } else if (key == kPropertySetKey) {
+            if (!value.is_string())
+                Refuse(kPropertySetKey, "expected \"specified\" or \"handbook\"");
+            AssignPropertySet(value.get_ref<const std::string&>(), settings);
         } else if (const OptionField* option = FindOptionField(key)) {
             AssignOptionJson(*option, value, settings);
         } else if (const InputField* input = FindInputField(key)) {
@@ -305,6 +316,8 @@ void ApplySetting(std::string_view assignment, CaseSettings& settings) {
     const std::string_view text = assignment.substr(equals + 1);
     if (key.starts_with("geometry.")) {
         AssignGeometrySetting(key, text, settings);
+    } else if (key == kPropertySetKey) {
+        AssignPropertySet(text, settings);
     } else if (const OptionField* option = FindOptionField(key)) {
         if (option->letter != nullptr) {
             AssignLetter(*option, text, settings);
@@ -395,6 +408,9 @@ nlohmann::ordered_json CaseJson(const SgCase& sg, const ResultsMask* written,
             document[field.name] = sg.*field.integer;
         }
     }
+    // A case of the default set is written as before the option existed.
+    if (sg.PropertySet != PropertySet::Specified)
+        document[kPropertySetKey] = PropertySetName(sg.PropertySet);
     for (const InputField& field : kInputFields) {
         if (field.real != nullptr) {
             document[field.name] = sg.*field.real;

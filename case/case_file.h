@@ -43,6 +43,10 @@ private:
 
 inline constexpr int kCaseFormatVersion = 1;
 
+// The case option of the coolant property set: "specified" (the default, left
+// out of a file) or "handbook".
+inline constexpr const char* kPropertySetKey = "PropertySet";
+
 // The most a case file may hold and how deep its structures may nest: a file
 // past either is refused before it can exhaust the memory or the stack.
 inline constexpr std::size_t kCaseFileBytes = std::size_t{16} << 20;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "case/case_file.h"
 #include "case/option_choices.h"
 
 namespace orvanta {
@@ -50,6 +51,12 @@ std::vector<CaseRow> CaseRows(const SgCase& sg, const ResultsMask* written) {
             CaseOption::SuperheaterPlacement, "Включение ПЕ в ПГ с ЕЦ",
             CaptionOf(kSuperheaterChoices, &SuperheaterChoice::placement, sg.SuperheaterPlacement)),
     };
+    // The handbook set names itself and its sources; a case of the default set
+    // reads as it did before there was a choice.
+    if (sg.PropertySet != PropertySet::Specified)
+        rows.push_back({CaseRow::Option, kPropertySetKey, "Coolant properties", "", std::nullopt,
+                        std::string(PropertySetName(sg.PropertySet)) + ": " +
+                            PropertySetSources(sg.PropertySet)});
     for (const InputField& f : kInputFields)
         rows.push_back({CaseRow::Input, f.name, PlainCaption(f.caption), f.unit,
                         f.real != nullptr ? sg.*f.real : static_cast<double>(sg.*f.integer), ""});

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "coolants/property_set.h"
+
 namespace orvanta {
 
 struct SgCase {
@@ -23,6 +25,9 @@ struct SgCase {
     std::int32_t SectionSet = 0;            // 1 E+Ev, 2 E+Ev+PS, 4 E+Ev+PS+SS
     std::int32_t ReheaterPlacement = 0;     // 11 … 16
     std::int32_t SuperheaterPlacement = 0;  // 1 series, 11 parallel
+    // Whose coolant properties the case takes: the coolants' own correlations
+    // or the handbooks'; CO2 and water are the same in both.
+    orvanta::PropertySet PropertySet = orvanta::PropertySet::Specified;
 
     // Inputs.
     double D = 0;         // steam output, kg/s

@@ -9,13 +9,17 @@
 
 namespace orvanta::cli {
 
-SgCase LoadCase(const CaseOptions& o) {
+CaseSettings LoadCaseSettings(const CaseOptions& o) {
     if (o.file.empty() == !o.useDefault)
         throw CaseError("expected a case file or --default, one of the two");
     CaseSettings settings = StartSettings();
     if (!o.file.empty()) ApplyCaseFile(o.file, settings);
     for (const std::string& assignment : o.sets) ApplySetting(assignment, settings);
-    return FinishCase(settings);
+    return settings;
+}
+
+SgCase LoadCase(const CaseOptions& o) {
+    return FinishCase(LoadCaseSettings(o));
 }
 
 namespace {
@@ -47,6 +51,10 @@ std::string KeyLine(const std::string& name, const std::string& text) {
 std::string CaseKeysHelp() {
     std::string text = "Case keys (a file's JSON keys and --set FIELD names):\n";
     for (const OptionField& field : kOptionFields) text += KeyLine(field.name, field.meaning);
+    text += KeyLine(kPropertySetKey, std::string("coolant properties: specified (") +
+                                         PropertySetSources(PropertySet::Specified) +
+                                         ", the default) or handbook (" +
+                                         PropertySetSources(PropertySet::Handbook) + ")");
     for (const InputField& field : kInputFields) {
         std::string meaning = field.meaning;
         if (*field.unit != '\0') meaning += std::string(", ") + field.unit;

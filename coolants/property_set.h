@@ -13,4 +13,8 @@ enum class PropertySet { Specified, Handbook };
 const char* PropertySetName(PropertySet set);  // "specified", "handbook"
 std::optional<PropertySet> PropertySetNamed(std::string_view name);
 
+// Where the set's properties come from, in one line for a tooltip, a help
+// text or a report.
+const char* PropertySetSources(PropertySet set);
+
 }  // namespace orvanta

@@ -20,6 +20,7 @@
 #include "case/start_case.h"
 #include "case/stop_hint.h"
 #include "common/number_text.h"
+#include "coolants/coolant_state.h"
 
 namespace orvanta {
 namespace {
@@ -80,6 +81,10 @@ void Tfm_LR1::connectHandlers() {
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     connect(RG_TN, &RadioGroup::clicked, this, [this] { RG_TNClick(RG_TN); });
+    connect(CB_PropertySet, &QComboBox::currentIndexChanged, this, [this] {
+        sg_.PropertySet = CB_PropertySet->set();
+        caseEdited();
+    });
     connect(RG_WklPP, &RadioGroup::clicked, this, [this] { RG_WklPPClick(RG_WklPP); });
     const std::pair<QRadioButton*, void (Tfm_LR1::*)(QObject*)> buttons[] = {
         {RB_E_I, &Tfm_LR1::RB_E_IClick},
@@ -188,7 +193,10 @@ void Tfm_LR1::RG_TNClick(QObject*) {
         const int item = RG_TN->itemIndex();
         if (item < 0) return;
         sg_.CoolantCode = kCoolantChoices[item].code;
-        enableInputsNeeding(InputNeeds::WaterCoolant, item == kWaterItem);
+        // The pressure sets the density of water, helium and CO2; the balance
+        // takes it for water alone.
+        enableInputsNeeding(InputNeeds::WaterCoolant,
+                            StateNeedsPressure(kCoolantChoices[item].code));
     });
 }
 

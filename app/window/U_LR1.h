@@ -27,6 +27,7 @@
 #include "app/window/design_scale.h"
 #include "app/window/error_report.h"
 #include "app/window/labeled_edit.h"
+#include "app/window/property_set_choice.h"
 #include "app/window/radio_group.h"
 #include "app/window/scheme_view.h"
 #include "app/window/window_fields.h"
@@ -176,6 +177,7 @@ private:
     QPushButton* Button2 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     RadioGroup* RG_TN = nullptr;
+    PropertySetChoice* CB_PropertySet = nullptr;  // in RG_TN's title row
     QGroupBox* GB1_STR = nullptr;
     QRadioButton* RB_E_I = nullptr;
     QRadioButton* RB_E_PE = nullptr;

@@ -92,6 +92,8 @@ bool Tfm_LR1::presentCase(const SgCase& sg) {
         set->setChecked(true);
         (sg.EvaporatorKind == kNaturalCirculation ? RBut_E : RBut_P)->setChecked(true);
         RG_TN->setItemIndex(ItemOf(kCoolantChoices, &CoolantChoice::code, sg.CoolantCode));
+        CB_PropertySet->setSet(sg.PropertySet);
+        sg_.PropertySet = sg.PropertySet;
         RG_WklPP->setItemIndex(
             ItemOf(kReheaterChoices, &ReheaterChoice::placement, sg.ReheaterPlacement));
         RG_WklPE->setItemIndex(
@@ -116,6 +118,7 @@ void Tfm_LR1::resetToStart() {
     for (QRadioButton* b : {RB_E_I, RB_E_PE, RB_E_PP, RBut_E, RBut_P}) Uncheck(b);
     for (RadioGroup* g : {RG_TN, RG_WklPP, RG_WklPE}) g->setItemIndex(-1);
     sg_ = SgCase{};
+    CB_PropertySet->setSet(sg_.PropertySet);
     FormCreate(this);
     loading_ = false;
     for (LabeledEdit* r : results_) r->setText(QString());

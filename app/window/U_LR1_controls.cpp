@@ -108,6 +108,7 @@ void Tfm_LR1::createControls() {
     RG_TN = new RadioGroup("Coolant", Captions(kCoolantChoices), Panel2);
     RG_TN->setObjectName("RG_TN");
     RG_TN->setGeometry(d.rect(325, 20, 287, 261));
+    CB_PropertySet = new PropertySetChoice(RG_TN, d);
 
     GB1_STR = new QGroupBox("Scheme of a SG", Panel2);
     GB1_STR->setObjectName("GB1_STR");

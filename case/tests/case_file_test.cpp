@@ -128,6 +128,9 @@ TEST(CaseFile, RefusesWhatTheCaseCannotTake) {
          "ReheaterFlag: \"N\" contradicts SectionSet 4"},
         {R"({"SectionSet": 1, "SuperheaterFlag": "Y"})",
          "SuperheaterFlag: \"Y\" contradicts SectionSet 1"},
+        {R"({"PropertySet": "Handbook"})",
+         "case.json: PropertySet: \"Handbook\" is not \"specified\" or \"handbook\""},
+        {R"({"PropertySet": 1})", "case.json: PropertySet: expected \"specified\" or \"handbook\""},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.text);
@@ -265,6 +268,20 @@ TEST(ApplySetting, ReadsTheWindowsNumbers) {
     EXPECT_EQ(settings.sg.EvaporatorKind, 'E');
 }
 
+// The handbook set is written and read back; the default set leaves the key
+// out, so that such a file reads as it did before the option.
+TEST(CaseFile, CarriesThePropertySet) {
+    CaseSettings settings = StartSettings();
+    ApplySetting("PropertySet=handbook", settings);
+    const SgCase handbook = FinishCase(settings);
+    EXPECT_EQ(handbook.PropertySet, PropertySet::Handbook);
+    const nlohmann::ordered_json written = CaseJson(handbook, nullptr);
+    EXPECT_EQ(written.value("PropertySet", ""), "handbook");
+    EXPECT_EQ(Read(written.dump()).PropertySet, PropertySet::Handbook);
+    EXPECT_FALSE(CaseJson(StartCase(), nullptr).contains("PropertySet"));
+    EXPECT_EQ(Read(R"({"PropertySet": "specified"})").PropertySet, PropertySet::Specified);
+}
+
 TEST(ApplySetting, RefusesNamingTheKey) {
     struct Refused {
         const char* assignment;
@@ -279,6 +296,7 @@ TEST(ApplySetting, RefusesNamingTheKey) {
         {"SectionSet=two", "SectionSet: \"two\" is not an integer"},
         {"SectionSet=3", "SectionSet: 3 is not 1, 2 or 4"},
         {"CoolantCode=NK", "CoolantCode: \"NK\" is not one of the letters WNKPHCBS"},
+        {"PropertySet=", "PropertySet: \"\" is not \"specified\" or \"handbook\""},
     };
     for (const Refused& c : cases) {
         CaseSettings settings = StartSettings();

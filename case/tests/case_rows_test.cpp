@@ -63,5 +63,16 @@ TEST(CaseRows, OptionsAndInputsThenOnlyTheWrittenResults) {
     }
 }
 
+// The handbook set is an option row of its own, after the five; the default
+// set adds none.
+TEST(CaseRows, TheHandbookSetNamesItsSources) {
+    const std::vector<CaseRow> rows = CaseRows(test::CaseWith({"PropertySet=handbook"}), nullptr);
+    ASSERT_EQ(rows.size(), 6u + 14u);
+    EXPECT_EQ(rows[5].kind, CaseRow::Option);
+    EXPECT_EQ(rows[5].name, "PropertySet");
+    EXPECT_EQ(rows[5].words.rfind("handbook: ", 0), 0u) << rows[5].words;
+    EXPECT_NE(rows[5].words.find("Fink & Leibowitz 1995"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -174,5 +174,28 @@ TEST(Evaluate, WarningsListTheInputsThenTheCrossings) {
     EXPECT_EQ(warnings.back(), o.crossingWarnings.front());
 }
 
+// Fink & Leibowitz (ANL/RE-95/2, 1995), liquid sodium: cp, kJ/(kg·K), T in K.
+double SodiumHeatCapacity(double T) {
+    return 1.6582 - 8.4790e-4 * T + 4.4541e-7 * T * T - 2992.6 / (T * T);
+}
+
+// With the handbook set the coolant flow carries the loads at the handbook's
+// heat capacity at the mean coolant temperature; CO2 is the same in both sets.
+TEST(Evaluate, TheHandbookSetGivesTheBalanceItsHeatCapacity) {
+    const CaseOutcome o = Evaluate(CaseWith({"PropertySet=handbook"}));
+    ASSERT_FALSE(o.failure) << o.failure->message;
+    const SgCase& c = o.calculated;
+    ASSERT_EQ(c.CoolantCode, 'N');
+    const double cp = SodiumHeatCapacity((c.TtnB + c.TtnE) / 2 + 273.15);
+    const double loads = c.Qek + c.Qis + c.Qpe + c.Qpp;
+    EXPECT_NEAR(c.Gtn, loads / (0.98 * cp * (c.TtnB - c.TtnE)), 1e-12 * c.Gtn);
+    EXPECT_NE(c.Gtn, Evaluate(CaseWith({})).calculated.Gtn);
+
+    const SgCase co2 = Evaluate(CaseWith({"CoolantCode=C", "PropertySet=handbook"})).calculated;
+    const SgCase co2Specified = Evaluate(CaseWith({"CoolantCode=C"})).calculated;
+    EXPECT_EQ(co2.Gtn, co2Specified.Gtn);
+    EXPECT_EQ(co2.TtnPeE, co2Specified.TtnPeE);
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -293,7 +293,8 @@ private slots:
             QTest::newRow(c.caption) << item++ << QString::fromUtf8(c.caption) << c.code;
     }
 
-    // Only water enables the coolant pressure; its text stays either way.
+    // Water, helium and CO2 enable the coolant pressure, which sets their
+    // density; its text stays either way.
     void coolantChoices() {
         QFETCH(int, item);
         QFETCH(QString, caption);
@@ -304,7 +305,7 @@ private slots:
         Group(w, "RG_TN")->button(0)->click();
         Group(w, "RG_TN")->button(item)->click();
         QCOMPARE(w.sgCase().CoolantCode, code);
-        QCOMPARE(Field(w, "LB_pTN")->isEnabled(), code == 'W');
+        QCOMPARE(Field(w, "LB_pTN")->isEnabled(), code == 'W' || code == 'H' || code == 'C');
         QCOMPARE(Field(w, "LB_pTN")->text(), QString("15"));
     }
 
