@@ -193,7 +193,7 @@ void AddProperty(CLI::App& coolant, int& exitCode) {
     });
 }
 
-constexpr const char* kStateCodes = "NKPHCBS";
+constexpr const char* kStateCodes = "WNKPHCBS";
 
 // The state's properties with their JSON keys and units, in output order.
 struct StateField {

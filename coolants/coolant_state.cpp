@@ -7,6 +7,7 @@
 #include "common/format.h"
 #include "coolants/correlations.h"
 #include "coolants/handbook_sources.h"
+#include "water/water_state.h"
 
 namespace orvanta {
 
@@ -168,6 +169,24 @@ void CP_TN(CoolantCode code, double t, PropertySet set, double& cp) {
     CP_TN(code, t, cp);
 }
 
+namespace {
+
+// Water in both sets: the IAPWS-IF97 state at pTN with the IAPWS transport
+// properties; its stops pass through.
+CoolantState WaterCoolant(double t, double pTN) {
+    const WaterState w = State_PT(pTN, t);
+    CoolantState c;
+    c.rho = w.rho;
+    c.cp = w.cp;
+    c.lambda = w.lambda;
+    c.mu = w.mu;
+    c.nu = w.nu;
+    c.Pr = w.Pr;
+    return c;
+}
+
+}  // namespace
+
 bool StateNeedsPressure(CoolantCode code) {
     return code == 'W' || code == 'H' || code == 'C';
 }
@@ -189,6 +208,8 @@ CoolantState State_TN(CoolantCode code, double t, double pTN, PropertySet set) {
                             : SpecifiedGas(kHelium, "helium", kHeliumR, t, pTN);
         case 'C':
             return SpecifiedGas(kCarbonDioxide, "carbon dioxide", kCarbonDioxideR, t, pTN);
+        case 'W':
+            return WaterCoolant(t, pTN);
         case 'B':
             return LiquidMetal(code, kLeadBismuthOecdNea2015, t, set);
         case 'S':

@@ -30,8 +30,8 @@ struct CoolantState {
 bool StateNeedsPressure(CoolantCode code);
 
 // The state of the coolant named by code at t °C and pTN MPa (pTN is used by
-// W, H and C only). CalculationError for a code that is no coolant, for a
-// gas at a pressure that is not positive, and, with the handbook set, for a
+// W, H and C only; water is State_PT's in both sets). CalculationError for a code that is no
+// coolant, for a gas at a pressure that is not positive, and, with the handbook set, for a
 // temperature or a pressure outside a property's range: the message names
 // the coolant, the property, the temperature, the range and the source. The
 // specified correlations' own range stops pass through.

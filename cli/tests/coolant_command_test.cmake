@@ -112,6 +112,14 @@ if(NOT p_type STREQUAL "NULL")
   message(SEND_ERROR "coolant state N: p is ${p_type}, expected null")
 endif()
 
+# Water is the IAPWS-IF97 state in both sets: at 3 MPa and 300 K the
+# formulation's own check values, v = 0.100215168e-2 m³/kg, cp = 4.17301218.
+foreach(set specified handbook)
+  expect_run(ARGS coolant state W 26.85 3 --set PropertySet=${set} --format json CODE 0 STDERR "")
+  expect_json_number(997.852939 997.852941 rho)
+  expect_json_number(4.173012 4.173013 cp)
+endforeach()
+
 # Handbook set: outside a range the calculation stops, exit 1; specified set:
 # the alloys warn and compute.
 expect_run(ARGS coolant state P 1100 --set PropertySet=handbook CODE 1 STDOUT ""
@@ -126,7 +134,7 @@ expect_run(ARGS coolant state H - --set PropertySet=handbook CODE 0 INPUT "500 7
 function(expect_state_refused message)
   expect_run(ARGS coolant state ${ARGN} CODE 2 STDOUT "" STDERR "error: ${message}\n${state_usage}")
 endfunction()
-expect_state_refused("unknown coolant code 'x' (one of NKPHCBS)" x 300)
+expect_state_refused("unknown coolant code 'x' (one of WNKPHCBS)" x 300)
 expect_state_refused("expected 2 numbers, or -" H 300)
 expect_state_refused("expected 1 number, or -" N)
 expect_state_refused("expected 1 number, or -" N 300 1)
