@@ -58,6 +58,7 @@ bench: build-release
 	./build/release/bench/water_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	./build/release/bench/balance_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	./build/release/bench/diagram_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	./build/release/bench/sizing_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	bash bench/water-instructions build/release/bench/water_instructions
 	./build/release/bench/study_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	bash bench/batch-throughput build/release/cli/orvanta-calc

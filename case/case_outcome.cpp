@@ -44,14 +44,17 @@ CaseOutcome Evaluate(const SgCase& start, int points) {
     if (o.failure) o.hint = StopHint(o.calculated, *o.failure, o.sections);
     if (o.sections.empty()) return o;
     try {
-        o.diagram = BuildDiagram(
-            {o.calculated.CoolantCode, o.calculated.pTN, o.calculated.XppB, o.sections}, points);
+        o.diagram = BuildDiagram(OutcomeDiagramInputs(o), points);
     } catch (const Error& e) {
         o.diagramFailure = FailureOf(e);
         return o;
     }
     if (!o.failure) o.crossingWarnings = CrossingWarnings(*o.diagram);
     return o;
+}
+
+DiagramInputs OutcomeDiagramInputs(const CaseOutcome& o) {
+    return {o.calculated.CoolantCode, o.calculated.pTN, o.calculated.XppB, o.sections};
 }
 
 std::vector<std::string> OutcomeWarnings(const CaseOutcome& o) {

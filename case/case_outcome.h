@@ -40,6 +40,9 @@ CaseOutcome EvaluateBalance(const SgCase& start);
 // case's options and inputs; the balance runs once.
 CaseOutcome Evaluate(const SgCase& start, int points = kDefaultDiagramPoints);
 
+// What the outcome's diagram is drawn from: its case's coolant and its sections.
+DiagramInputs OutcomeDiagramInputs(const CaseOutcome& outcome);
+
 // The warnings of a calculation as the calculator and the report list them: the
 // inputs', then, without a stop, the crossings or why no diagram was drawn.
 std::vector<std::string> OutcomeWarnings(const CaseOutcome& outcome);

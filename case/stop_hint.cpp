@@ -162,6 +162,9 @@ std::optional<std::string> StopHint(const SgCase& sg, const CaseFailure& f,
         case StopCode::HeatCapacityNoConvergence:
         case StopCode::CoolantPressureRange:
         case StopCode::SizingNoConvergence:
+        case StopCode::SizingGeometry:
+        case StopCode::SizingCrossing:
+        case StopCode::SizingCorrelation:
         case StopCode::BadArgument:
         case StopCode::NotANumber:
             return std::nullopt;  // the message says all there is

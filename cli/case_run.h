@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "balance/results_written.h"
+#include "case/case_file.h"
 #include "case/sg_case.h"
 
 namespace orvanta::cli {
@@ -25,6 +26,9 @@ struct CaseOptions {
 // The file's case (or the start case with --default), each --set applied.
 // CaseError for a case it cannot take, naming the key.
 SgCase LoadCase(const CaseOptions& options);
+
+// The same before FinishCase, with the tube geometry the file or a --set gave.
+CaseSettings LoadCaseSettings(const CaseOptions& options);
 
 // The case file argument, --default and --set of a command, and the help
 // text that lists every case key, its meaning, window caption and unit.

@@ -18,5 +18,6 @@ void AddCaseCommand(CLI::App& app, int& exitCode);     // case
 void AddSweepCommand(CLI::App& app, int& exitCode);    // sweep
 void AddDiagramCommand(CLI::App& app, int& exitCode);  // diagram
 void AddSolveCommand(CLI::App& app, int& exitCode);    // solve
+void AddSizeCommand(CLI::App& app, int& exitCode);     // size
 
 }  // namespace orvanta::cli

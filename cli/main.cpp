@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     orvanta::cli::AddSweepCommand(app, exitCode);
     orvanta::cli::AddDiagramCommand(app, exitCode);
     orvanta::cli::AddSolveCommand(app, exitCode);
+    orvanta::cli::AddSizeCommand(app, exitCode);
     try {
         app.parse(orvanta::cli::ParserWords(app, argc, argv));
         orvanta::cli::FlushOutput();

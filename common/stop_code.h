@@ -28,6 +28,9 @@ enum class StopCode {
     CoolantPressureRange,       // State_TN: a gas's pressure outside what its density takes
     // The sizing (sizing/).
     SizingNoConvergence,  // a root search or the surface integral that does not close
+    SizingGeometry,       // a tube geometry key that makes no sense
+    SizingCrossing,       // the lines cross inside a section: no surface
+    SizingCorrelation,    // a correlation with no answer at a local state
     // A call no input of a case leads to: a fault of the calling code.
     BadArgument,
     // The failures of the other two kinds of error, for a failure held as data.

@@ -1,0 +1,45 @@
+#include "case/case_sizing.h"
+
+#include <string_view>
+
+#include "sizing/property_states.h"
+#include "sizing/sizing_error.h"
+
+namespace orvanta {
+
+CaseFailure SizingFailureOf(const Error& e) {
+    if (const auto* s = dynamic_cast<const SizingError*>(&e)) {
+        const std::string_view kind = s->kind();
+        const StopCode code = kind == kGeometryKind   ? StopCode::SizingGeometry
+                              : kind == kCrossingKind ? StopCode::SizingCrossing
+                                                      : StopCode::SizingCorrelation;
+        return {s->kind(), e.what(), code};
+    }
+    return FailureOf(e);
+}
+
+SizingInputs OutcomeSizingInputs(const CaseOutcome& outcome, const Geometry& geometry) {
+    return {OutcomeDiagramInputs(outcome), geometry};
+}
+
+SizingProperties CaseSizingProperties(const SgCase& calculated) {
+    return PropertiesOf(calculated.CoolantCode, calculated.pTN, calculated.PropertySet);
+}
+
+CaseSizing SizeOutcome(const CaseOutcome& outcome, const Geometry& geometry) {
+    if (outcome.failure) return {std::nullopt, outcome.failure};
+    if (!outcome.diagram) return {std::nullopt, outcome.diagramFailure};
+    try {
+        return {SizeSections(OutcomeSizingInputs(outcome, geometry), *outcome.diagram,
+                             CaseSizingProperties(outcome.calculated)),
+                std::nullopt};
+    } catch (const Error& e) {
+        return {std::nullopt, SizingFailureOf(e)};
+    }
+}
+
+CaseSizing SizeCase(const SgCase& start, const Geometry& geometry) {
+    return SizeOutcome(Evaluate(start), geometry);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,35 @@
+// The sizing of a calculated case: the surface, tube length and wall
+// temperature of every section along the outcome's diagram, with the
+// properties of the case's property set.
+#pragma once
+
+#include <optional>
+
+#include "case/case_failure.h"
+#include "case/case_outcome.h"
+#include "sizing/geometry.h"
+#include "sizing/section_sizing.h"
+
+namespace orvanta {
+
+struct CaseSizing {
+    std::optional<Sizing> sizing;        // none after a failure
+    std::optional<CaseFailure> failure;  // the balance's own stop keeps its kind
+};
+
+// From an outcome: its stop, the stop that kept it from drawing the diagram,
+// or the sizing.
+CaseSizing SizeOutcome(const CaseOutcome& outcome, const Geometry& geometry);
+
+// start: a case as the calculator reads it (options and inputs).
+CaseSizing SizeCase(const SgCase& start, const Geometry& geometry);
+
+// What the sizing of an outcome with a diagram starts from.
+SizingInputs OutcomeSizingInputs(const CaseOutcome& outcome, const Geometry& geometry);
+SizingProperties CaseSizingProperties(const SgCase& calculated);
+
+// A failure of the sizing as data: SizingError's kinds ("geometry",
+// "crossing", "correlation"), the others as FailureOf gives them.
+CaseFailure SizingFailureOf(const Error& e);
+
+}  // namespace orvanta
