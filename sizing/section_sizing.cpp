@@ -148,12 +148,37 @@ WaterPath PathOf(const SizingInputs& in, const DiagramSection& s) {
     return w;
 }
 
+// The two forms of the boundary between regions 2 and 3 (p of T and T of p)
+// disagree by about 1e-10 K, and REG_PT claims the states between them, here
+// and there, for no region. There the sizing takes the boundary's own
+// temperature, or the first one above it that a region claims: the steam
+// side, equal to the other within the formulation's consistency.
+constexpr double kB23Band = 1e-9;  // °C, ten times the disagreement
+constexpr int kB23Ulps = 64;
+
+RegionCode RegionOf(double p, double t) {
+    RegionCode code = kRegionOutOfRange;
+    RegionName name;
+    REG_PT(p, t, code, name);
+    return code;
+}
+
+double Claimed(double p, double t) {
+    if (p < if97::kP13) return t;
+    const double boundary = TB23_P(p) - if97::kKelvinOffset;
+    if (std::abs(t - boundary) > kB23Band || RegionOf(p, t) != kRegionOutOfRange) return t;
+    t = boundary;
+    for (int i = 0; i < kB23Ulps && RegionOf(p, t) == kRegionOutOfRange; ++i)
+        t = std::nextafter(t, t + 1);
+    return t;
+}
+
 // The temperature at which H_PT(p, t) = h inside a single-phase stretch: the
 // exact inverse of the enthalpy the diagram follows, to a few ulps.
 double TemperatureAt(const Stretch& st, double p, double h) {
     if (h == st.hA) return st.tA;
     if (h == st.hB) return st.tB;
-    const auto residual = [&](double t) { return H_PT(p, t) - h; };
+    const auto residual = [&](double t) { return H_PT(p, Claimed(p, t)) - h; };
     return BracketedRoot(residual, st.tA, st.tB, st.hA - h, st.hB - h, 1e-15,
                          "water temperature from enthalpy");
 }
@@ -274,7 +299,7 @@ private:
     }
 
     void SinglePhaseWater(LocalPoint& pt, double t) {
-        const FluidState w = props_.water(water_.p, t);
+        const FluidState w = props_.water(water_.p, Claimed(water_.p, t));
         pt.waterVelocity = Div(waterFlux_, w.rho);
         pt.ReW = Div(waterFlux_ * wall_.dIn, w.mu);
         Check(kGnielinskiRe, pt.ReW, "water side");

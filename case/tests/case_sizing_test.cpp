@@ -26,6 +26,11 @@ TEST(CaseSizing, SizesEverySectionWithALoad) {
     } cases[] = {
         {"start case", CaseWith({})},
         {"reheater first", CaseWith({"SectionSet=4", "TppE=350", "ReheaterPlacement=15"})},
+        // The superheater's steam passes the boundary of regions 2 and 3 at
+        // 362.67 °C, where the boundary's two forms leave a few ulps to no region.
+        {"natural circulation at 18 MPa",
+         CaseWith({"EvaporatorKind=E", "pRT=18", "Tpw=240", "Tpar=540", "TtnB=600", "TtnE=370",
+                   "Kz=20", "Apr=1"})},
         {"water coolant",
          CaseWith({kWaterCoolant[0], kWaterCoolant[1], kWaterCoolant[2], kWaterCoolant[3],
                    kWaterCoolant[4], kWaterCoolant[5], kWaterCoolant[6], kWaterCoolant[7]})},
