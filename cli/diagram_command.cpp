@@ -3,9 +3,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "case/case_file.h"
 #include "case/case_outcome.h"
+#include "case/case_sizing.h"
 #include "cli/arguments.h"
 #include "cli/case_output.h"
 #include "cli/case_run.h"
@@ -17,19 +19,54 @@ namespace {
 
 constexpr const char* kUsage =
     "orvanta-calc diagram FILE.json|--default [--set FIELD=VALUE]... [--points N] "
-    "[--format json|csv]";
+    "[--sizing] [--format json|csv]";
 
 struct DiagramOptions : CaseOptions {
     int points = kDefaultDiagramPoints;
+    bool sizing = false;
 };
+
+// The local sizing at every point, section by section; a failure as data.
+struct DiagramSizing {
+    std::vector<std::vector<LocalSizing>> sections;
+    std::optional<CaseFailure> failure;
+};
+
+DiagramSizing SizingOf(const CaseOutcome& outcome, const Geometry& geometry) {
+    DiagramSizing out;
+    try {
+        CheckGeometry(geometry);
+        const SizingInputs in = OutcomeSizingInputs(outcome, geometry);
+        const SizingProperties properties = CaseSizingProperties(outcome.calculated);
+        for (const DiagramSection& s : outcome.diagram->sections)
+            out.sections.push_back(SizingAlong(in, s, properties));
+    } catch (const Error& e) {
+        out.sections.clear();
+        out.failure = SizingFailureOf(e);
+    }
+    return out;
+}
+
+// The local values of point i of section k, where the sizing went through.
+const LocalSizing* LocalAt(const DiagramSizing* z, std::size_t k, std::size_t i) {
+    if (z == nullptr || z->sections.empty() || i >= z->sections[k].size()) return nullptr;
+    return &z->sections[k][i];
+}
 
 nlohmann::ordered_json OrNull(const std::optional<double>& value) {
     return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
 }
 
-nlohmann::ordered_json SectionJson(const DiagramSection& s) {
+nlohmann::ordered_json SectionJson(const DiagramSection& s, const DiagramSizing* z, std::size_t k) {
     nlohmann::ordered_json points = nlohmann::ordered_json::array();
-    for (const DiagramPoint& p : s.points) points.push_back({p.q, p.tCoolant, p.tWater});
+    for (std::size_t i = 0; i < s.points.size(); ++i) {
+        const DiagramPoint& p = s.points[i];
+        nlohmann::ordered_json point = {p.q, p.tCoolant, p.tWater};
+        if (const LocalSizing* l = LocalAt(z, k, i))
+            for (const double v : {l->U, l->alphaCoolant, l->alphaWater, l->qOuter})
+                point.push_back(v);
+        points.push_back(point);
+    }
     return {{"section", SectionName(s.kind)},
             {"load", s.load},
             {"coolant_flow", s.coolantFlow},
@@ -43,9 +80,11 @@ nlohmann::ordered_json SectionJson(const DiagramSection& s) {
 }
 
 // A diagram drawn after a stop in the heads carries that stop.
-std::string DiagramJson(const Diagram& d, const std::optional<CaseFailure>& headsStop) {
+std::string DiagramJson(const Diagram& d, const std::optional<CaseFailure>& headsStop,
+                        const DiagramSizing* z) {
     nlohmann::ordered_json sections = nlohmann::ordered_json::array();
-    for (const DiagramSection& s : d.sections) sections.push_back(SectionJson(s));
+    for (std::size_t k = 0; k < d.sections.size(); ++k)
+        sections.push_back(SectionJson(d.sections[k], z, k));
     nlohmann::ordered_json document;
     document["sections"] = sections;
     document["pinch"] =
@@ -55,23 +94,37 @@ std::string DiagramJson(const Diagram& d, const std::optional<CaseFailure>& head
     document["crossed"] = d.crossed;
     document["balance_error"] =
         headsStop ? FailureJson(*headsStop) : nlohmann::ordered_json(nullptr);
+    if (z != nullptr)
+        document["sizing_error"] =
+            z->failure ? FailureJson(*z->failure) : nlohmann::ordered_json(nullptr);
     return JsonText(document, 2) + "\n";
 }
 
-std::string DiagramCsv(const Diagram& d) {
-    std::string text = "section,q,t_coolant,t_water\n";
-    for (const DiagramSection& s : d.sections) {
-        for (const DiagramPoint& p : s.points) {
+std::string DiagramCsv(const Diagram& d, const DiagramSizing* z) {
+    std::string text = "section,q,t_coolant,t_water";
+    text += z != nullptr ? ",U,alpha_coolant,alpha_water,q_outer\n" : "\n";
+    for (std::size_t k = 0; k < d.sections.size(); ++k) {
+        const DiagramSection& s = d.sections[k];
+        for (std::size_t i = 0; i < s.points.size(); ++i) {
+            const DiagramPoint& p = s.points[i];
             text += SectionName(s.kind);
             text += ',' + FormatShortest(p.q) + ',' + FormatShortest(p.tCoolant) + ',' +
-                    FormatShortest(p.tWater) + '\n';
+                    FormatShortest(p.tWater);
+            if (const LocalSizing* l = LocalAt(z, k, i)) {
+                for (const double v : {l->U, l->alphaCoolant, l->alphaWater, l->qOuter})
+                    text += ',' + FormatShortest(v);
+            } else if (z != nullptr) {
+                text += ",,,,";
+            }
+            text += '\n';
         }
     }
     return text;
 }
 
 int RunDiagram(const DiagramOptions& o) {
-    const CaseOutcome outcome = Evaluate(LoadCase(o), o.points);
+    const CaseSettings settings = LoadCaseSettings(o);
+    const CaseOutcome outcome = Evaluate(FinishCase(settings), o.points);
     if (!outcome.diagram) {
         // A stop while drawing, else the stop before the profile.
         const CaseFailure& failure =
@@ -83,12 +136,25 @@ int RunDiagram(const DiagramOptions& o) {
         }
         return kCalculationFailed;
     }
+    // The local sizing along lines the balance finished; after a stop in the
+    // heads there is none.
+    std::optional<DiagramSizing> sizing;
+    if (o.sizing) {
+        sizing.emplace();
+        if (outcome.failure)
+            sizing->failure = outcome.failure;
+        else
+            sizing = SizingOf(outcome, settings.geometry.value_or(DefaultGeometry()));
+    }
+    const DiagramSizing* z = sizing ? &*sizing : nullptr;
     if (o.format == "json") {
-        std::cout << DiagramJson(*outcome.diagram, outcome.failure);
+        std::cout << DiagramJson(*outcome.diagram, outcome.failure, z);
     } else {
-        std::cout << DiagramCsv(*outcome.diagram);
+        std::cout << DiagramCsv(*outcome.diagram, z);
         if (outcome.failure)
             std::cerr << "the balance stopped: " << outcome.failure->message << '\n';
+        if (z != nullptr && z->failure && !outcome.failure)
+            std::cerr << "the sizing stopped: " << z->failure->message << '\n';
     }
     return kDone;
 }
@@ -104,6 +170,9 @@ void AddDiagramCommand(CLI::App& app, int& exitCode) {
     command->add_option("--points", options->points, "points per section, at least (2 to 100000)")
         ->check(CLI::Range(2, kMaxDiagramPoints))
         ->default_val(kDefaultDiagramPoints);
+    command->add_flag("--sizing", options->sizing,
+                      "add the local U, alpha_coolant, alpha_water (W/(m2 K)) and outer heat "
+                      "flux (W/m2) to every point, by the case's geometry");
     command->add_option("--format", options->format, "json or csv")
         ->check(CLI::IsMember({"json", "csv"}))
         ->default_val("json");

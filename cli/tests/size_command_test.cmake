@@ -38,3 +38,28 @@ expect_run(ARGS size --default --set TtnE=525 CODE 1 STDOUT ""
 expect_run(ARGS size CODE 2 STDOUT ""
            STDERR_MATCHES "^error: expected a case file or --default, one of the two\n")
 expect_run(ARGS size --default --format csv CODE 2 STDOUT "" STDERR_MATCHES "^error: ")
+
+# diagram --sizing: every point gains U, alpha_coolant, alpha_water and the
+# outer heat flux, with q = U·(T_coolant − T_water) at each.
+expect_run(ARGS diagram --default --points 2 --sizing CODE 0 STDERR "")
+string(JSON n LENGTH "${run_out}" sections 0 points 0)
+string(JSON tc GET "${run_out}" sections 0 points 0 1)
+string(JSON tw GET "${run_out}" sections 0 points 0 2)
+string(JSON u GET "${run_out}" sections 0 points 0 3)
+string(JSON flux GET "${run_out}" sections 0 points 0 6)
+if(NOT n EQUAL 7)
+  message(SEND_ERROR "diagram --sizing: ${n} numbers a point, expected 7")
+endif()
+# CMake has no floating point: awk compares U·gap with the flux.
+execute_process(COMMAND awk "BEGIN { d = ${u} * (${tc} - ${tw}) / ${flux} - 1; exit (d < 1e-9 && d > -1e-9) ? 0 : 1 }"
+                RESULT_VARIABLE flux_off)
+if(flux_off)
+  message(SEND_ERROR "diagram --sizing: U·gap ${u}·(${tc} − ${tw}) is not the flux ${flux}")
+endif()
+string(JSON sizing_error TYPE "${run_out}" sizing_error)
+if(NOT sizing_error STREQUAL "NULL")
+  message(SEND_ERROR "diagram --sizing: sizing_error is ${sizing_error}, expected null")
+endif()
+expect_run(ARGS diagram --default --points 2 --sizing --set geometry.evaporator.pitch=0.9
+           CODE 0 STDERR "")
+expect_json_string("geometry" sizing_error kind)
