@@ -1,5 +1,6 @@
 #include "app/commands/case_file_actions.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -56,7 +57,8 @@ bool CaseFileActions::newCase() {
 
 bool CaseFileActions::open() {
     if (!maySetAside()) return false;
-    const QString path = window_.dialogs().openFile(QStringLiteral("Open a case"), kFilter);
+    const QString path =
+        window_.dialogs().openFile(QStringLiteral("Open a case"), lastFolder(), kFilter);
     if (path.isEmpty()) return false;
     const Opened result = openFile(path);
     return result == Opened::Calculated || result == Opened::CalculationFailed;
@@ -84,7 +86,10 @@ bool CaseFileActions::save() {
 }
 
 bool CaseFileActions::saveAs() {
-    const QString suggested = fileName_.isEmpty() ? QStringLiteral("case.json") : fileName_;
+    const QString folder = lastFolder();
+    const QString suggested = !fileName_.isEmpty() ? fileName_
+                              : folder.isEmpty()   ? QStringLiteral("case.json")
+                                                   : QDir(folder).filePath("case.json");
     const QString path =
         window_.dialogs().saveFile(QStringLiteral("Save the case"), suggested, kFilter);
     if (path.isEmpty()) return false;
@@ -117,6 +122,11 @@ bool CaseFileActions::writeFile(const QString& path, const QByteArray& bytes) {
 
 QStringList CaseFileActions::recentFiles() const {
     return QSettings().value(kRecentKey).toStringList();
+}
+
+QString CaseFileActions::lastFolder() const {
+    const QStringList files = recentFiles();
+    return files.isEmpty() ? QString() : QFileInfo(files.front()).absolutePath();
 }
 
 void CaseFileActions::remember(const QString& path) {

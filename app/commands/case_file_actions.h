@@ -39,6 +39,8 @@ public:
     bool maySetAside();
 
     QStringList recentFiles() const;
+    // The folder of the most recent file, where Open and Save As start; empty without one.
+    QString lastFolder() const;
 
 signals:
     // The file name, the modified mark or the recent files changed.

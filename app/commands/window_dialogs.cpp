@@ -8,8 +8,8 @@ namespace orvanta {
 
 WindowDialogs StandardDialogs(QWidget* parent) {
     WindowDialogs d;
-    d.openFile = [parent](const QString& title, const QString& filter) {
-        return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    d.openFile = [parent](const QString& title, const QString& folder, const QString& filter) {
+        return QFileDialog::getOpenFileName(parent, title, folder, filter);
     };
     d.saveFile = [parent](const QString& title, const QString& suggested, const QString& filter) {
         return QFileDialog::getSaveFileName(parent, title, suggested, filter);

@@ -11,8 +11,9 @@
 namespace orvanta {
 
 struct WindowDialogs {
-    // A file to open; empty when cancelled.
-    std::function<QString(const QString& title, const QString& filter)> openFile;
+    // A file to open, starting in folder (empty: the working folder); empty when cancelled.
+    std::function<QString(const QString& title, const QString& folder, const QString& filter)>
+        openFile;
     // A file to write, starting from suggested; empty when cancelled.
     std::function<QString(const QString& title, const QString& suggested, const QString& filter)>
         saveFile;

@@ -12,12 +12,16 @@ struct DialogAnswers {
     std::deque<QString> files;  // for open and save dialogs, in turn; none: cancelled
     std::deque<QMessageBox::StandardButton> prompts;
     QStringList questions;
+    QStringList openedIn;  // the folder each open dialog started in
     QStringList informed;
     QString printTo;  // the printer's output file; none: the print dialog is cancelled
 
     void install(Tfm_LR1& w) {
         WindowDialogs d;
-        d.openFile = [this](const QString&, const QString&) { return next(); };
+        d.openFile = [this](const QString&, const QString& folder, const QString&) {
+            openedIn << folder;
+            return next();
+        };
         d.saveFile = [this](const QString&, const QString&, const QString&) { return next(); };
         d.askSave = [this](const QString& question) {
             questions << question;

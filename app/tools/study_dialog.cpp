@@ -150,6 +150,40 @@ void StudyDialog::showCurrentValue() {
     currentLabel_->setText(text);
 }
 
+StudySettings StudyDialog::settings() const {
+    StudySettings study;
+    if (inputCombo_->currentIndex() >= 0)
+        study.input = QString::fromUtf8(
+            InputFieldOf(static_cast<CaseInput>(inputCombo_->currentData().toInt())).name);
+    study.values = valuesEdit_->text();
+    for (const QComboBox* combo : resultCombos_) {
+        const int item = combo->currentData().toInt();
+        study.results << (item < 0 ? QString()
+                                   : QString::fromUtf8(
+                                         ResultFieldOf(static_cast<CaseResult>(item)).name));
+    }
+    return study;
+}
+
+void StudyDialog::applySettings(const StudySettings& study) {
+    for (int i = 0; i < inputCombo_->count(); ++i)
+        if (study.input ==
+            InputFieldOf(static_cast<CaseInput>(inputCombo_->itemData(i).toInt())).name)
+            inputCombo_->setCurrentIndex(i);
+    valuesEdit_->setText(study.values);
+    for (std::size_t box = 0; box < resultCombos_.size() && box < std::size_t(study.results.size());
+         ++box) {
+        QComboBox* combo = resultCombos_[box];
+        const QString& name = study.results[static_cast<qsizetype>(box)];
+        for (int i = 0; i < combo->count(); ++i) {
+            const int item = combo->itemData(i).toInt();
+            if (item < 0 ? name.isEmpty()
+                         : name == ResultFieldOf(static_cast<CaseResult>(item)).name)
+                combo->setCurrentIndex(i);
+        }
+    }
+}
+
 std::vector<const ResultField*> StudyDialog::followedResults() const {
     std::vector<const ResultField*> followed;
     for (const QComboBox* combo : resultCombos_) {

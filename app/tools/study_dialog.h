@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/study_settings.h"
 #include "app/tools/study_worker.h"
 #include "case/case_schema.h"
 #include "case/sg_case.h"
@@ -42,6 +43,12 @@ public:
     void setDigits(int digits);
 
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+    // The input, the values and the results as set now.
+    StudySettings settings() const;
+    // Sets them again where the case offers them; an input or a result it does
+    // not offer leaves that box as it is.
+    void applySettings(const StudySettings& study);
 
     bool isRunning() const { return thread_ != nullptr; }
     const std::vector<StudyRow>& rows() const { return rows_; }

@@ -161,6 +161,7 @@ void Tfm_LR1::Button2Click(QObject*) {
         warningBanner_->setVisible(!outcome_->inputWarnings.empty());
         done = true;
     });
+    calkStopped_ = !done;
     setStale(!done);
 }
 
@@ -175,7 +176,7 @@ void Tfm_LR1::showDiagram(const CaseOutcome& outcome, const std::string& decimal
 
 void Tfm_LR1::showResults(const std::string& decimalSeparator) {
     for (std::size_t i = 0; i < kResultControls.size(); ++i) {
-        const std::optional<double> value = ShownResult(sg_, kResultControls[i].result);
+        const std::optional<double> value = WindowResult(sg_, kResultControls[i].result);
         results_[i]->setText(
             value ? QString::fromStdString(FormatDigits(*value, digits_, decimalSeparator))
                   : QString());

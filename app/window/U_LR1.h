@@ -24,6 +24,7 @@
 #include "app/commands/window_dialogs.h"
 #include "app/diagram/diagram_view.h"
 #include "app/diagram/heads_table.h"
+#include "app/tools/study_settings.h"
 #include "app/window/design_scale.h"
 #include "app/window/error_report.h"
 #include "app/window/labeled_edit.h"
@@ -114,6 +115,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Return on an option calculates, as it does on an input.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -153,9 +156,11 @@ private:
     bool stale_ = false;  // ... that no longer belong to the inputs
     // The stale state the result fields and the note were last set to show.
     std::optional<bool> shownStale_;
-    bool loading_ = false;  // the fields and options are being set from a case
+    bool loading_ = false;      // the fields and options are being set from a case
+    bool calkStopped_ = false;  // the last Calk stopped, and nothing changed since
     int digits_ = 15;
     QLabel* staleNote_ = nullptr;
+    StudySettings study_;  // as the last study dialog was left
     QLabel* warningBanner_ = nullptr;
     QColor resultText_;
     DesignScale scale_;

@@ -127,11 +127,13 @@ void Tfm_LR1::resetToStart() {
     for (std::size_t i = 0; i < inputs_.size(); ++i) markField(static_cast<CaseInput>(i), false);
     showInputWarnings(nullptr);
     shown_ = false;
+    calkStopped_ = false;
     setStale(false);
 }
 
 void Tfm_LR1::caseEdited() {
     if (loading_) return;
+    calkStopped_ = false;
     setStale(true);
     // The diagram of a failed Calk belongs to its inputs until the next edit.
     diagram_->setStale(true);
@@ -141,6 +143,9 @@ void Tfm_LR1::caseEdited() {
 
 void Tfm_LR1::setStale(bool stale) {
     stale_ = stale && shown_;
+    staleNote_->setText(
+        calkStopped_ ? QStringLiteral("Calk stopped: the results shown belong to earlier inputs")
+                     : QStringLiteral("The results do not belong to the inputs shown; press Calk"));
     // Every keystroke lands here; the fields change only with the state.
     if (shownStale_ == stale_) return;
     shownStale_ = stale_;

@@ -10,6 +10,9 @@ void Tfm_LR1::openStudy() {
     guarded([&] {
         auto* dialog = new StudyDialog(shownCase(), this);
         dialog->setDigits(digits_);
+        // The next study starts as this one was left.
+        dialog->applySettings(study_);
+        connect(dialog, &QDialog::finished, this, [this, dialog] { study_ = dialog->settings(); });
         dialog->setAttribute(Qt::WA_DeleteOnClose);  // closing it cancels its study
         dialog->show();
     });

@@ -1,6 +1,8 @@
 // What the window adds to its designed controls for use from the keyboard
-// and for reading: read-only results, tooltips, Return to calculate, the Tab
-// order by columns, and the note on stale results.
+// and for reading: read-only results out of the Tab chain, tooltips, Return
+// and F9 to calculate, the Tab order by columns from D, and the note on stale
+// results.
+#include <QKeyEvent>
 #include <algorithm>
 #include <vector>
 
@@ -45,6 +47,8 @@ void Tfm_LR1::refineControls() {
     resultText_ = results_.front()->edit()->palette().color(QPalette::Text);
     for (std::size_t i = 0; i < results_.size(); ++i) {
         results_[i]->edit()->setReadOnly(true);
+        // Selected by the mouse for copying; Tab passes them by.
+        results_[i]->edit()->setFocusPolicy(Qt::ClickFocus);
         results_[i]->edit()->setToolTip(ResultTip(kResultControls[i].result));
     }
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
@@ -65,9 +69,9 @@ void Tfm_LR1::refineControls() {
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on) caseEdited();
         });
+    for (QRadioButton* b : Panel2->findChildren<QRadioButton*>()) b->installEventFilter(this);
 
-    staleNote_ = new QLabel(
-        QStringLiteral("The results do not belong to the inputs shown; press Calk"), Panel1);
+    staleNote_ = new QLabel(Panel1);  // its text comes with the stale state
     staleNote_->setObjectName("StaleNote");
     staleNote_->setFont(scale_.font(20, true));
     QPalette p = staleNote_->palette();
@@ -76,8 +80,10 @@ void Tfm_LR1::refineControls() {
     staleNote_->setGeometry(scale_.rect(160, 15, 1200, 43));
     staleNote_->hide();
     BitBtn1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+    Button2->setShortcut(QKeySequence(Qt::Key_F9));
+    Button2->setToolTip(QStringLiteral("Calculate the case (F9, or Return in any input)"));
 
-    // Column by column: inputs, options, results, then the buttons.
+    // Column by column from D: inputs, options, then the buttons.
     std::vector<QWidget*> chain = ByRow(kInputControls, inputs_);
     for (RadioGroup* g : {RG_TN})
         for (int i = 0; i < g->count(); ++i) chain.push_back(g->button(i));
@@ -85,10 +91,21 @@ void Tfm_LR1::refineControls() {
     for (RadioGroup* g : {RG_WklPP, RG_WklPE})
         for (int i = 0; i < g->count(); ++i) chain.push_back(g->button(i));
     for (QWidget* b : {RBut_E, RBut_P}) chain.push_back(b);
-    for (QWidget* r : ByRow(kResultControls, results_)) chain.push_back(r);
     chain.push_back(Button2);
     chain.push_back(BitBtn1);
     for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+    chain.front()->setFocus();
+}
+
+bool Tfm_LR1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QRadioButton*>(watched) != nullptr) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Button2->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace orvanta

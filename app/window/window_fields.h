@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "case/case_schema.h"
 
@@ -59,5 +60,10 @@ inline constexpr std::array<ResultControl, kShownResults.size()> kResultControls
     {CaseResult::TtnPPe, "LbEd_TtnPPe", 642, false},
     {CaseResult::Ts, "Lb_Ts", 726, false},
 }};
+
+// The value a result field shows after a calculation on this case: the
+// schema's ShownResult, and none for the flow and load of a section the
+// scheme lacks, which the path writes as zeros.
+std::optional<double> WindowResult(const SgCase& sg, CaseResult result);
 
 }  // namespace orvanta

@@ -151,8 +151,8 @@ private slots:
 
         Tfm_LR1 opened(errors.reporter());
         QCOMPARE(opened.caseFile().openFile(file), CaseFileActions::Opened::Calculated);
-        QCOMPARE(ResultTexts(opened),
-                 ExpectedTexts(CoreRun(w.sgCase()), {"LbEd_Tz", "LbEd_TtnPPe"}));
+        QCOMPARE(ResultTexts(opened), ExpectedTexts(CoreRun(w.sgCase()), {"LbEd_Tz", "LbEd_TtnPPe",
+                                                                          "Lbed_Gpp", "LbEd_Qpp"}));
         QVERIFY(opened.caseFile().saveTo(file));
         const nlohmann::json results = ReadJson(file).at("results");
         QVERIFY(SameBits(results.at("Gtn").get<double>(), CoreRun(w.sgCase()).Gtn));
@@ -360,6 +360,27 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(
             w.findChild<QMenu*>("RecentMenu")->actions().front()->text().endsWith("first.json"));
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // Open starts in the folder of the last file saved or opened, in a window
+    // opened later too: the recent files keep it.
+    void openStartsInTheLastFolder() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        DialogAnswers answers;
+        answers.install(w);
+        QTemporaryDir other;
+        QVERIFY(w.caseFile().saveTo(QDir(other.path()).filePath("kept.json")));
+        w.findChild<QAction*>("actionOpen")->trigger();  // cancelled
+        QCOMPARE(answers.openedIn, QStringList{QDir(other.path()).absolutePath()});
+
+        QVERIFY(w.caseFile().saveTo(path("here.json")));
+        Tfm_LR1 later(errors.reporter());
+        DialogAnswers laterAnswers;
+        laterAnswers.install(later);
+        later.findChild<QAction*>("actionOpen")->trigger();
+        QCOMPARE(laterAnswers.openedIn, QStringList{QDir(dir_->path()).absolutePath()});
         QVERIFY(errors.texts.isEmpty());
     }
 };

@@ -53,7 +53,8 @@ private slots:
         ClickCalk(w);
         QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
         // Once-through with a superheater: no circulation water, no reheater.
-        QCOMPARE(ResultTexts(w), ExpectedTexts(expected, {"LbEd_Tz", "LbEd_TtnPPe"}));
+        QCOMPARE(ResultTexts(w),
+                 ExpectedTexts(expected, {"LbEd_Tz", "LbEd_TtnPPe", "Lbed_Gpp", "LbEd_Qpp"}));
         QCOMPARE(w.sgCase().Ts, TS_P(14));
         QCOMPARE(w.sgCase().FlowEk, 'P');
         QCOMPARE(w.sgCase().FlowPp, 'P');
@@ -247,10 +248,12 @@ private slots:
         Button(w, "RB_E_I")->click();
         SgCase expected = CoreRun(w.sgCase());
         ClickCalk(w);
+        // Of sections the scheme lacks, blank too: not the path's zeros.
         QCOMPARE(ResultTexts(w),
-                 ExpectedTexts(expected, {"LbEd_Tz", "LbEd_TtnPeE", "LbEd_TtnPPe"}));
+                 ExpectedTexts(expected, {"LbEd_Tz", "LbEd_TtnPeE", "LbEd_TtnPPe", "LbEd_Gpe",
+                                          "LbEd_Qpe", "Lbed_Gpp", "LbEd_Qpp"}));
         QCOMPARE(w.sgCase().TtnPPe, reheaterOutlet);
-        QCOMPARE(Field(w, "LbEd_Qpp")->text(), QString("0"));
+        QCOMPARE(w.sgCase().Qpp, 0.0);
 
         // Natural circulation needs a lower steam pressure than the start's.
         NumberInputs inputs;
@@ -258,8 +261,8 @@ private slots:
         Button(w, "RBut_E")->click();
         expected = CoreRun(w.sgCase(), inputs);
         ClickCalk(w);
-        QCOMPARE(ResultTexts(w),
-                 ExpectedTexts(expected, {"Lbed_Gpp", "LbEd_Qpp", "LbEd_TtnPeE", "LbEd_TtnPPe"}));
+        QCOMPARE(ResultTexts(w), ExpectedTexts(expected, {"Lbed_Gpp", "LbEd_Qpp", "LbEd_TtnPeE",
+                                                          "LbEd_TtnPPe", "LbEd_Gpe", "LbEd_Qpe"}));
         QVERIFY(!Field(w, "LbEd_Tz")->text().isEmpty());
         QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
     }

@@ -85,7 +85,7 @@ private slots:
                         const QStringList shown = ResultTexts(w);
                         for (std::size_t i = 0; i < kResultControls.size(); ++i) {
                             const std::optional<double> value =
-                                ShownResult(w.sgCase(), kResultControls[i].result);
+                                WindowResult(w.sgCase(), kResultControls[i].result);
                             const QString expected =
                                 value ? QString::fromStdString(FormatGeneral(*value, separator))
                                       : QString();

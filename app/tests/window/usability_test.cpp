@@ -8,6 +8,7 @@
 
 #include "app/tests/window_test_support.h"
 #include "app/tools/goal_seek_dialog.h"
+#include "app/tools/study_dialog.h"
 #include "common/input_number.h"
 #include "water/water.h"
 
@@ -124,8 +125,11 @@ private slots:
             ClickCalk(w);
             QCOMPARE(StaleShown(w), !errors.texts.isEmpty());
         }
-        QVERIFY(StaleShown(w));  // the last Calk failed
+        QVERIFY(StaleShown(w));  // the last Calk failed, and another would fail again
+        const auto* note = w.findChild<QLabel*>("StaleNote");
+        QCOMPARE(note->text(), QString("Calk stopped: the results shown belong to earlier inputs"));
         Field(w, "LB_TtnE")->setText("320");
+        QVERIFY(note->text().endsWith("; press Calk"));
         ClickCalk(w);
         QVERIFY(!StaleShown(w));
         QCOMPARE(Edit(w, "LbEd_Gtn")->palette().color(QPalette::Text), fresh);
@@ -162,19 +166,37 @@ private slots:
         QVERIFY(told[0].contains("IAPWS-IF97"));
         QVERIFY(told[0].contains("sodium"));
         QVERIFY(told[1].contains("Ctrl+O"));
+        QVERIFY(told[1].contains("<td>F9</td><td>Calk</td>"));
         QVERIFY(w.findChild<QMenu*>("ToolsMenu"));
     }
 
+    // Return in an input or on an option, and F9 anywhere, calculate.
     void returnCalculates() {
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
-        const SgCase core = CoreRun(w.sgCase());
-        QTest::keyClick(Edit(w, "LB_TtnE"), Qt::Key_Return);
-        QCOMPARE(ResultTexts(w), ExpectedTexts(core, {"LbEd_Tz", "LbEd_TtnPPe"}));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QStringList expected =
+            ExpectedTexts(CoreRun(w.sgCase()), {"LbEd_Tz", "LbEd_TtnPPe", "Lbed_Gpp", "LbEd_Qpp"});
+        const std::function<void()> presses[] = {
+            [&] { QTest::keyClick(Edit(w, "LB_TtnE"), Qt::Key_Return); },
+            [&] { QTest::keyClick(Group(w, "RG_TN")->button(1), Qt::Key_Return); },
+            [&] { QTest::keyClick(Button(w, "RBut_P"), Qt::Key_Enter); },
+            [&] { QTest::keyClick(w.windowHandle(), Qt::Key_F9); },
+        };
+        for (std::size_t i = 0; i < std::size(presses); ++i) {
+            w.resetToStart();
+            QCOMPARE(ResultTexts(w), QStringList(expected.size(), QString()));
+            presses[i]();
+            // A shortcut clicks its button as the mouse would, a moment later.
+            QTRY_VERIFY2(ResultTexts(w) == expected, qPrintable(QString("press %1").arg(i)));
+        }
+        QVERIFY(errors.texts.isEmpty());
+        QVERIFY(w.findChild<QPushButton*>("Button2")->toolTip().contains("F9"));
     }
 
-    // Tab goes down each column in turn: the inputs, the options, the
-    // results, then Calk and Close.
+    // Tab goes down each column in turn from D: the inputs, the options, then
+    // Calk and Close; the results are read by the mouse, never tabbed to.
     void tabOrder() {
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
@@ -188,7 +210,6 @@ private slots:
             for (int i = 0; i < Group(w, group)->count(); ++i)
                 expected << Group(w, group)->button(i);
         for (const char* b : {"RBut_E", "RBut_P"}) expected << Button(w, b);
-        for (const char* name : kResultsDown) expected << Edit(w, name);
         expected << w.findChild<QWidget*>("Button2") << w.findChild<QWidget*>("BitBtn1");
 
         // The focus chain, the other widgets left out.
@@ -197,6 +218,53 @@ private slots:
              at = at->nextInFocusChain())
             if (expected.contains(at)) chain << at;
         QCOMPARE(chain, expected);
+
+        // From the keyboard: D first, round the chain, no result on the way.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), Edit(w, "LB_D"));
+        QSet<QWidget*> visited;
+        for (int i = 0; i < 80; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        for (const char* name : kResultsDown) QVERIFY2(!visited.contains(Edit(w, name)), name);
+        QVERIFY(visited.contains(w.findChild<QWidget*>("Button2")));
+        QVERIFY(visited.contains(Edit(w, "LB_D")));
+    }
+
+    // The study dialog opens as the last one was left; what the case does not
+    // offer stays at the dialog's own.
+    void studyKeepsItsSettings() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        w.openStudy();
+        auto* dialog = w.findChild<StudyDialog*>();
+        QVERIFY(dialog != nullptr);
+        auto* input = dialog->findChild<QComboBox*>("inputCombo");
+        input->setCurrentIndex(input->findData(static_cast<int>(CaseInput::Tpw)));
+        dialog->findChild<QLineEdit*>("valuesEdit")->setText("200:240:10");
+        auto* second = dialog->findChild<QComboBox*>("resultCombo1");
+        second->setCurrentIndex(second->findData(static_cast<int>(CaseResult::TtnPeE)));
+        const StudySettings left = dialog->settings();
+        QCOMPARE(left.input, QString("Tpw"));
+        QCOMPARE(left.results, (QStringList{"Gtn", "TtnPeE", "", ""}));
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.findChild<StudyDialog*>() == nullptr);
+
+        w.openStudy();
+        dialog = w.findChild<StudyDialog*>();
+        QCOMPARE(dialog->settings(), left);
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // "E + Ev": no superheater, so no TtnPeE to follow.
+        Button(w, "RB_E_I")->click();
+        w.openStudy();
+        dialog = w.findChild<StudyDialog*>();
+        QCOMPARE(dialog->settings().input, QString("Tpw"));
+        QCOMPARE(dialog->settings().results, (QStringList{"Gtn", "", "", ""}));
+        QVERIFY(errors.texts.isEmpty());
     }
 
     // Goal seek reads the fields when Solve is pressed, and "Use this value"

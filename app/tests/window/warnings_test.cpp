@@ -57,8 +57,8 @@ private slots:
         ClickCalk(w);
         QVERIFY(errors.texts.isEmpty());
         // The results as the core computes them, in ordinary fields.
-        QCOMPARE(ResultTexts(w),
-                 ExpectedTexts(CoreRun(w.sgCase(), inputs), {"LbEd_Tz", "LbEd_TtnPPe"}));
+        QCOMPARE(ResultTexts(w), ExpectedTexts(CoreRun(w.sgCase(), inputs),
+                                               {"LbEd_Tz", "LbEd_TtnPPe", "Lbed_Gpp", "LbEd_Qpp"}));
         for (const InputControl& f : kInputControls) {
             const bool expected = marked.contains(f.name);
             QCOMPARE(Amber(w, f.name), expected);
