@@ -25,10 +25,12 @@ private slots:
         QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
         SgCase handbook = w.sgCase();
         handbook.PropertySet = PropertySet::Handbook;
-        QCOMPARE(ResultTexts(w), ExpectedTexts(CoreRun(handbook), {"LbEd_Tz", "LbEd_TtnPPe"}));
+        QCOMPARE(ResultTexts(w), ExpectedTexts(CoreRun(handbook),
+                                               {"LbEd_Tz", "LbEd_TtnPPe", "Lbed_Gpp", "LbEd_Qpp"}));
         SgCase specified = w.sgCase();
         specified.PropertySet = PropertySet::Specified;
-        QVERIFY(ResultTexts(w) != ExpectedTexts(CoreRun(specified), {"LbEd_Tz", "LbEd_TtnPPe"}));
+        QVERIFY(ResultTexts(w) != ExpectedTexts(CoreRun(specified), {"LbEd_Tz", "LbEd_TtnPPe",
+                                                                     "Lbed_Gpp", "LbEd_Qpp"}));
     }
 
     void aCaseFileBringsItsSetAndNewResetsIt() {
