@@ -1,8 +1,14 @@
 #include "case/study.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include "case/case_file.h"
 #include "case/case_outcome.h"
@@ -76,9 +82,11 @@ StudyRow StudyStep(const SgCase& base, const InputField& vary, double value) {
     return {value, std::move(outcome.failure), std::move(outcome.calculated)};
 }
 
-std::vector<StudyRow> RunStudy(const SgCase& base, const InputField& vary,
-                               const std::vector<double>& values,
-                               const std::function<bool(std::size_t done)>& keepGoing) {
+namespace {
+
+std::vector<StudyRow> RunInTurn(const SgCase& base, const InputField& vary,
+                                const std::vector<double>& values,
+                                const std::function<bool(std::size_t done)>& keepGoing) {
     std::vector<StudyRow> rows;
     rows.reserve(values.size());
     for (const double value : values) {
@@ -86,6 +94,119 @@ std::vector<StudyRow> RunStudy(const SgCase& base, const InputField& vary,
         rows.push_back(StudyStep(base, vary, value));
     }
     return rows;
+}
+
+// Below this many steps a thread of their own costs more than it saves.
+constexpr std::size_t kStepsPerThread = 16;
+// How far the steps may run ahead of the rows collected in order.
+constexpr std::size_t kStepsAhead = 64;
+
+// The steps shared out over the threads, each step a pure function of its
+// value, so the rows are those of a run in turn. The calling thread only
+// collects: it asks keepGoing with the number of rows done in step order
+// from the start, and a false keeps that many.
+class SharedSteps {
+public:
+    SharedSteps(const SgCase& base, const InputField& vary, const std::vector<double>& values)
+        : base_(base), vary_(vary), values_(values), rows_(values.size()), done_(values.size()) {}
+
+    std::vector<StudyRow> Run(unsigned threads,
+                              const std::function<bool(std::size_t done)>& keepGoing) {
+        std::vector<std::thread> workers;
+        for (unsigned i = 0; i < threads; ++i) workers.emplace_back([this] { Work(); });
+        std::size_t kept = Collect(threads, keepGoing);
+        for (std::thread& w : workers) w.join();
+        if (failure_) std::rethrow_exception(failure_);
+        std::vector<StudyRow> rows;
+        rows.reserve(kept);
+        for (std::size_t i = 0; i < kept; ++i) rows.push_back(std::move(*rows_[i]));
+        return rows;
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            const std::size_t i = next_.fetch_add(1);
+            if (i >= values_.size() || stop_.load()) break;
+            {
+                // No step runs more than kStepsAhead beyond the rows collected,
+                // so that a stop asked for ends the study soon.
+                std::unique_lock lock(mutex_);
+                collected_.wait(lock, [&] { return i < collectedRows_ + kStepsAhead || stop_; });
+                if (stop_) break;
+            }
+            std::optional<StudyRow> row;
+            try {
+                row = StudyStep(base_, vary_, values_[i]);
+            } catch (...) {
+                const std::lock_guard lock(mutex_);
+                if (!failure_) failure_ = std::current_exception();
+                stop_ = true;
+                collected_.notify_all();
+            }
+            const std::lock_guard lock(mutex_);
+            rows_[i] = std::move(row);
+            done_[i] = true;
+            changed_.notify_one();
+        }
+        const std::lock_guard lock(mutex_);
+        ++finished_;
+        changed_.notify_one();
+    }
+
+    std::size_t Collect(unsigned threads, const std::function<bool(std::size_t)>& keepGoing) {
+        std::unique_lock lock(mutex_);
+        std::size_t prefix = 0;
+        for (;;) {
+            changed_.wait(lock, [&] {
+                return (prefix < done_.size() && done_[prefix]) || finished_ == threads;
+            });
+            while (prefix < done_.size() && done_[prefix]) ++prefix;
+            collectedRows_ = prefix;
+            collected_.notify_all();
+            if (prefix == done_.size() || finished_ == threads || stop_) return prefix;
+            if (!keepGoing) continue;
+            lock.unlock();
+            const bool go = keepGoing(prefix);
+            lock.lock();
+            if (!go) {
+                stop_ = true;
+                collected_.notify_all();
+                return prefix;
+            }
+        }
+    }
+
+    const SgCase& base_;
+    const InputField& vary_;
+    const std::vector<double>& values_;
+    std::vector<std::optional<StudyRow>> rows_;
+    std::vector<bool> done_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::condition_variable collected_;
+    std::size_t collectedRows_ = 0;
+    unsigned finished_ = 0;
+    std::exception_ptr failure_;
+};
+
+}  // namespace
+
+unsigned StudyThreads() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+std::vector<StudyRow> RunStudy(const SgCase& base, const InputField& vary,
+                               const std::vector<double>& values,
+                               const std::function<bool(std::size_t done)>& keepGoing,
+                               unsigned threads) {
+    threads =
+        static_cast<unsigned>(std::min<std::size_t>(threads, values.size() / kStepsPerThread));
+    if (threads <= 1) return RunInTurn(base, vary, values, keepGoing);
+    if (keepGoing && !keepGoing(0)) return {};
+    return SharedSteps(base, vary, values).Run(threads, keepGoing);
 }
 
 std::string StudyCsvHeader(const InputField& vary, const ResultsMask& written) {

@@ -35,12 +35,17 @@ struct StudyRow {
     SgCase result;  // the case calculated at value (what it holds after a failure)
 };
 
-// One press of "Calk" on a copy of base with the input set to each value in
-// turn. keepGoing(done) is asked before each step; false ends the study with
-// the rows so far.
+// The machine's hardware threads, at least 1.
+unsigned StudyThreads();
+
+// One press of "Calk" on a copy of base with the input set to each value, the
+// steps shared out over threads; the rows in the values' order, the same as a
+// run in turn. keepGoing(done) is asked, on the calling thread, with the rows
+// done from the start; false ends the study with those rows.
 std::vector<StudyRow> RunStudy(const SgCase& base, const InputField& vary,
                                const std::vector<double>& values,
-                               const std::function<bool(std::size_t done)>& keepGoing = {});
+                               const std::function<bool(std::size_t done)>& keepGoing = {},
+                               unsigned threads = StudyThreads());
 
 // One step: the case at value, or its failure.
 StudyRow StudyStep(const SgCase& base, const InputField& vary, double value);

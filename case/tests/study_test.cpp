@@ -79,9 +79,38 @@ TEST(Study, RowsCarryEachStepsCaseOrItsFailure) {
 TEST(Study, StopsWhenAskedWithTheRowsSoFar) {
     const SgCase base = test::CaseWith({});
     const std::vector<double> values(1000, 100.0);
-    const std::vector<StudyRow> rows =
-        RunStudy(base, *FindInputField("D"), values, [](std::size_t done) { return done < 3; });
-    EXPECT_EQ(rows.size(), 3u);
+    const auto firstThree = [](std::size_t done) { return done < 3; };
+    EXPECT_EQ(RunStudy(base, *FindInputField("D"), values, firstThree, 1).size(), 3u);
+    // Shared out, the rows done in order when it is asked: at least as many,
+    // and no more than the 64 steps the threads may run ahead.
+    const std::vector<StudyRow> shared =
+        RunStudy(base, *FindInputField("D"), values, firstThree, 4);
+    EXPECT_GE(shared.size(), 3u);
+    EXPECT_LE(shared.size(), 3u + 64u);
+}
+
+// The CSV of a study as one thread makes it in turn and shared out over many:
+// steps that stop and steps that calculate, in the values' order, to the bit.
+TEST(Study, SharedOutItGivesTheRowsOfARunInTurn) {
+    const SgCase base = test::CaseWith({});
+    const InputField& vary = *FindInputField("TtnE");
+    std::vector<double> values;
+    for (int i = 0; i < 400; ++i) values.push_back(150 + 0.5 * i);  // stops below 210 °C
+    const ResultsMask written = ResultsWritten(base.EvaporatorKind, base.SectionSet);
+    const auto csv = [&](const std::vector<StudyRow>& rows) {
+        std::string text;
+        for (const StudyRow& row : rows) AppendStudyCsvRow(text, row, written);
+        return text;
+    };
+    const std::string inTurn = csv(RunStudy(base, vary, values, {}, 1));
+    for (const unsigned threads : {2u, 3u, 8u}) {
+        std::size_t asked = 0;
+        const std::vector<StudyRow> rows = RunStudy(
+            base, vary, values, [&](std::size_t done) { return asked = done, true; }, threads);
+        ASSERT_EQ(rows.size(), values.size()) << threads;
+        EXPECT_EQ(csv(rows), inTurn) << threads;
+        EXPECT_LE(asked, values.size());
+    }
 }
 
 TEST(Study, WritesTheSweepsCsv) {
