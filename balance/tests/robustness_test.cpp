@@ -13,6 +13,7 @@
 
 #include "balance/tests/balance_case.h"
 #include "common/errors.h"
+#include "common/testing/random_draw.h"
 #include "coolants/coolants.h"
 
 namespace orvanta {
@@ -29,13 +30,9 @@ constexpr int kCasesPerShard = kCases / kShards;
 static_assert(kCasesPerShard * kShards == kCases);
 constexpr std::uint64_t kSeed = 20261216;
 
-// Draws from the raw engine only, whose sequence the standard fixes.
-class Draw {
+class Draw : public test::RandomDraw {
 public:
-    explicit Draw(std::uint64_t seed) : engine_(seed) {}
-    std::uint64_t Index(std::uint64_t n) { return engine_() % n; }
-    double Unit() { return static_cast<double>(engine_() >> 11) * 0x1p-53; }
-    double Between(double lo, double hi) { return lo + (hi - lo) * Unit(); }
+    using RandomDraw::RandomDraw;
 
     // Mostly near the plausible value, often anywhere in a wide band, now and
     // then a value that breaks arithmetic.
@@ -74,9 +71,6 @@ public:
         if (Index(5) == 0) return kEdgeValues[Index(std::size(kEdgeValues))];
         return static_cast<std::int32_t>(1 + Index(30));
     }
-
-private:
-    std::mt19937_64 engine_;
 };
 
 struct Scheme {

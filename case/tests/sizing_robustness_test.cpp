@@ -12,6 +12,7 @@
 #include "case/case_file.h"
 #include "case/case_sizing.h"
 #include "case/start_case.h"
+#include "common/testing/random_draw.h"
 
 namespace orvanta {
 namespace {
@@ -22,19 +23,13 @@ constexpr int kCasesPerShard = kCases / kShards;
 static_assert(kCasesPerShard * kShards == kCases);
 constexpr std::uint64_t kSeed = 20261217;
 
-class Draw {
+class Draw : public test::RandomDraw {
 public:
-    explicit Draw(std::uint64_t seed) : engine_(seed) {}
-    std::uint64_t Index(std::uint64_t n) { return engine_() % n; }
-    double Unit() { return static_cast<double>(engine_() >> 11) * 0x1p-53; }
-    double Between(double lo, double hi) { return lo + (hi - lo) * Unit(); }
+    using RandomDraw::RandomDraw;
     // Mostly plausible, now and then anywhere in a wide band.
     double Real(double lo, double hi, double wideLo, double wideHi) {
         return Index(8) == 0 ? Between(wideLo, wideHi) : Between(lo, hi);
     }
-
-private:
-    std::mt19937_64 engine_;
 };
 
 SgCase RandomCase(Draw& d) {
