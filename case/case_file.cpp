@@ -362,10 +362,14 @@ SgCase FinishCase(const CaseSettings& settings) {
 }
 
 SgCase ReadCaseFile(const std::string& path) {
+    return ReadCaseFileContents(path).sg;
+}
+
+CaseFileContents ReadCaseFileContents(const std::string& path) {
     CaseSettings settings = StartSettings();
     ApplyCaseText(ReadCaseFileText(path), path, settings);
     try {
-        return FinishCase(settings);
+        return {FinishCase(settings), settings.geometry};
     } catch (const CaseError& e) {
         throw CaseError(UserText(path) + ": " + e.what());
     }

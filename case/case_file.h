@@ -95,6 +95,13 @@ SgCase FinishCase(const CaseSettings& settings);
 // the file, FinishCase; every CaseError names the file as messages quote it ("PATH: ...").
 SgCase ReadCaseFile(const std::string& path);
 
+// The same case with the file's tube geometry, none when the file gives none.
+struct CaseFileContents {
+    SgCase sg;
+    std::optional<Geometry> geometry;
+};
+CaseFileContents ReadCaseFileContents(const std::string& path);
+
 // An input set to a number, Kz to its whole value (the caller checks it is one).
 void SetInput(SgCase& sg, const InputField& field, double value);
 

@@ -14,8 +14,10 @@ namespace {
 
 constexpr const char* kRecentKey = "recentFiles";
 
-QString CaseText(const SgCase& sg, const ResultsMask* written) {
-    return QString::fromStdString(CaseJson(sg, written).dump(2)) + u'\n';
+QString CaseText(const SgCase& sg, const ResultsMask* written,
+                 const std::optional<Geometry>& geometry) {
+    return QString::fromStdString(CaseJson(sg, written, geometry ? &*geometry : nullptr).dump(2)) +
+           u'\n';
 }
 
 }  // namespace
@@ -65,14 +67,14 @@ bool CaseFileActions::open() {
 }
 
 CaseFileActions::Opened CaseFileActions::openFile(const QString& path) {
-    SgCase sg;
+    CaseFileContents file;
     try {
-        sg = ReadCaseFile(path.toStdString());
+        file = ReadCaseFileContents(path.toStdString());
     } catch (const CaseError& e) {
         window_.reporter()(ErrorBoxText(QString::fromUtf8(e.what())));
         return Opened::Refused;
     }
-    const bool calculated = window_.presentCase(sg);
+    const bool calculated = window_.presentCase(file.sg, file.geometry);
     fileName_ = QFileInfo(path).absoluteFilePath();
     modified_ = false;
     remember(fileName_);
@@ -100,7 +102,7 @@ bool CaseFileActions::saveTo(const QString& path) {
     QString text;
     try {
         const SgCase sg = window_.shownCase();
-        text = CaseText(sg, window_.currentResults());
+        text = CaseText(sg, window_.currentResults(), window_.geometry());
     } catch (const std::exception& e) {
         window_.reporter()(ErrorBoxText(QString::fromUtf8(e.what())));
         return false;

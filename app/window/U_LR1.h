@@ -36,6 +36,7 @@
 #include "case/case_outcome.h"
 #include "case/case_schema.h"
 #include "case/sg_case.h"
+#include "sizing/geometry.h"
 
 namespace orvanta {
 
@@ -57,9 +58,12 @@ public:
     // The options and the fourteen inputs read from the fields as "Calk" reads
     // them; a field that does not convert throws as it does there, and is marked.
     SgCase shownCase();
-    // Sets the options through their handlers, fills the inputs, then "Calk".
-    // Returns whether the calculation ran through.
-    bool presentCase(const SgCase& sg);
+    // Sets the options through their handlers, fills the inputs, keeps the
+    // geometry, then "Calk". Returns whether the calculation ran through.
+    bool presentCase(const SgCase& sg, std::optional<Geometry> geometry = std::nullopt);
+    // The case's tube geometry, as its file gave it; none for a case that
+    // never had one, which is sized with the defaults and saved without one.
+    const std::optional<Geometry>& geometry() const { return geometry_; }
     // FormCreate's state, no results.
     void resetToStart();
     // The results of the last "Calk" while they belong to the inputs shown.
@@ -147,6 +151,7 @@ private:
     LabeledEdit* input(CaseInput field) const { return inputs_[static_cast<std::size_t>(field)]; }
 
     SgCase sg_;
+    std::optional<Geometry> geometry_;
     std::optional<CaseOutcome> outcome_;  // of the last Calk
     ErrorReporter report_;
     WindowDialogs dialogs_;

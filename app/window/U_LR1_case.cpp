@@ -82,7 +82,8 @@ SgCase Tfm_LR1::shownCase() {
     return sg;
 }
 
-bool Tfm_LR1::presentCase(const SgCase& sg) {
+bool Tfm_LR1::presentCase(const SgCase& sg, std::optional<Geometry> geometry) {
+    geometry_ = std::move(geometry);
     loading_ = true;
     guarded([&] {
         // The section set first: the reheater's set checks the once-through kind.
@@ -118,6 +119,7 @@ void Tfm_LR1::resetToStart() {
     for (QRadioButton* b : {RB_E_I, RB_E_PE, RB_E_PP, RBut_E, RBut_P}) Uncheck(b);
     for (RadioGroup* g : {RG_TN, RG_WklPP, RG_WklPE}) g->setItemIndex(-1);
     sg_ = SgCase{};
+    geometry_.reset();
     CB_PropertySet->setSet(sg_.PropertySet);
     FormCreate(this);
     loading_ = false;

@@ -1,5 +1,7 @@
 // Case files in the window: saving and opening, the refused files, the
 // modified mark and the questions before the case is set aside.
+#include "case/case_file.h"
+
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
@@ -156,7 +158,48 @@ private slots:
         QVERIFY(opened.caseFile().saveTo(file));
         const nlohmann::json results = ReadJson(file).at("results");
         QVERIFY(SameBits(results.at("Gtn").get<double>(), CoreRun(w.sgCase()).Gtn));
+        QVERIFY(!ReadJson(file).contains("geometry"));  // none given, none written
         QVERIFY(errors.texts.isEmpty());
+    }
+
+    // A file's tube geometry survives Open, an edit and Save to the bit, even
+    // a value the sizing would refuse; the keys it leaves out are saved at
+    // their defaults. New drops it.
+    void geometryKept() {
+        const QString file = path("geometry.json");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(R"({"D": 150, "geometry": {"evaporator": {"tubes": 900,
+                "pitch": 1.4500000000000002}, "reheater": {"dryout_quality": 0.8},
+                "economizer": {"wall": 30}}})");
+        }
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        DialogAnswers answers;
+        answers.install(w);
+        QCOMPARE(w.caseFile().openFile(file), CaseFileActions::Opened::Calculated);
+        Field(w, "LB_D")->setText("151");
+        const QString saved = path("saved.json");
+        QVERIFY(w.caseFile().saveTo(saved));
+        const nlohmann::json json = ReadJson(saved);
+        QCOMPARE(json.at("D").get<double>(), 151.0);
+        const nlohmann::json& g = json.at("geometry");
+        QCOMPARE(g.at("evaporator").at("tubes").get<double>(), 900.0);
+        QVERIFY(SameBits(g.at("evaporator").at("pitch").get<double>(), 1.4500000000000002));
+        QCOMPARE(g.at("reheater").at("dryout_quality").get<double>(), 0.8);
+        QCOMPARE(g.at("economizer").at("wall").get<double>(), 30.0);
+        const Geometry defaults = DefaultGeometry();
+        QCOMPARE(g.at("evaporator").at("d_out").get<double>(),
+                 defaults[SectionKind::Evaporator].d_out);
+        QCOMPARE(g.at("superheater"),
+                 nlohmann::json::parse(GeometryJson(defaults).at("superheater").dump()));
+
+        answers.prompts = {QMessageBox::Discard};
+        QVERIFY(w.caseFile().newCase());
+        QVERIFY(w.caseFile().saveTo(saved));
+        QVERIFY(!ReadJson(saved).contains("geometry"));
+        QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
     }
 
     // A file the case cannot take: one box naming the file, the key and the
