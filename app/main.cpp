@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     NameApplication();
     orvanta::Tfm_LR1 fm_LR1;
+    fm_LR1.restoreWindowState(orvanta::ReadWindowState());
     fm_LR1.show();
     if (!a.caseFile.isEmpty()) fm_LR1.caseFile().openFile(a.caseFile);
     return app.exec();

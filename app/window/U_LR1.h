@@ -32,6 +32,7 @@
 #include "app/window/radio_group.h"
 #include "app/window/scheme_view.h"
 #include "app/window/window_fields.h"
+#include "app/window/window_state.h"
 #include "balance/results_written.h"
 #include "case/case_outcome.h"
 #include "case/case_schema.h"
@@ -90,6 +91,13 @@ public:
     QImage diagramImage(const QSize& size) const;
     // The calculation that diagram is drawn from; none without a diagram.
     std::optional<CaseOutcome> diagramOutcome() const;
+
+    // ---- Kept between runs --------------------------------------------------------
+    // The size, the split once the user moved it, the digits and the study's
+    // settings; written to the settings when the window closes.
+    WindowState windowState() const;
+    // Puts them back, the size bounded by the screen; digits View does not offer are left.
+    void restoreWindowState(const WindowState& state);
 
     // ---- Around the panel -------------------------------------------------------
     CaseFileActions& caseFile() const { return *caseFile_; }

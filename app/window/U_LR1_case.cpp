@@ -179,10 +179,12 @@ void Tfm_LR1::updateTitle() {
 }
 
 void Tfm_LR1::closeEvent(QCloseEvent* event) {
-    if (caseFile_->maySetAside())
-        event->accept();
-    else
+    if (!caseFile_->maySetAside()) {
         event->ignore();
+        return;
+    }
+    WriteWindowState(windowState());
+    event->accept();
 }
 
 void Tfm_LR1::dragEnterEvent(QDragEnterEvent* event) {

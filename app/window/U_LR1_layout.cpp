@@ -1,6 +1,8 @@
 // The window's arrangement: the designed panel in a scroll area, the diagram
 // beside it; a wider window widens the diagram only.
+#include <QAction>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -69,6 +71,23 @@ QSize Tfm_LR1::sizeHint() const {
 void Tfm_LR1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!splitByUser_) splitWidth(event->size().width());
+}
+
+WindowState Tfm_LR1::windowState() const {
+    return {size(), splitByUser_ ? splitter_->saveState() : QByteArray(), digits_, study_};
+}
+
+void Tfm_LR1::restoreWindowState(const WindowState& state) {
+    if (state.size.isValid()) {
+        QSize kept = state.size;
+        if (const QScreen* s = screen()) kept = kept.boundedTo(s->availableGeometry().size());
+        resize(kept);
+    }
+    if (!state.splitter.isEmpty() && splitter_->restoreState(state.splitter)) splitByUser_ = true;
+    // Through View ▸ Digits, so that its mark follows.
+    if (auto* digits = findChild<QAction*>(QStringLiteral("actionDigits%1").arg(state.digits)))
+        digits->trigger();
+    study_ = state.study;
 }
 
 void Tfm_LR1::splitWidth(int width) {

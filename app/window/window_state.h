@@ -1,0 +1,26 @@
+// What the window keeps from one run to the next, in the user's settings:
+// its size, the split between panel and diagram once the user moved it,
+// View ▸ Digits and the study dialog's settings. (The folder Open starts in
+// is the most recent file's, kept with the recent files.)
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+
+#include "app/tools/study_settings.h"
+#include "common/number_text.h"
+
+namespace orvanta {
+
+struct WindowState {
+    QSize size;           // invalid: the window's own
+    QByteArray splitter;  // QSplitter::saveState; empty: the window's own split
+    int digits = kFullDigits;
+    StudySettings study;
+};
+
+// From QSettings(): what was never written reads as the defaults above.
+WindowState ReadWindowState();
+void WriteWindowState(const WindowState& state);
+
+}  // namespace orvanta
