@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-#include "app/diagram/diagram_colours.h"
+#include "app/diagram/result_cells.h"
 #include "common/number_text.h"
 
 namespace orvanta {
@@ -12,7 +12,7 @@ constexpr int kFont = 15;  // design pixels
 // The row captions: the section and the head the balance names for it.
 const char* const kRows[kSectionKindCount] = {"E  dtEk", "Ev  dtIs", "PS  dtPe", "SS  dtPp"};
 const QString kNone = QString::fromUtf8("—");
-// As wide as most numbers the window's format gives; a longer one is elided.
+// As wide as most numbers the window's format gives.
 constexpr const char* kWidestNumber = "-888.888888888888";
 
 }  // namespace
@@ -20,37 +20,17 @@ constexpr const char* kWidestNumber = "-888.888888888888";
 HeadsTable::HeadsTable(const DesignScale& scale, QWidget* parent)
     : QTableWidget(kSectionKindCount, 3, parent) {
     setObjectName("DiagramHeads");
-    setFont(scale.font(kFont));
+    MakeResultTable(*this, scale.font(kFont), kWidestNumber);
     setHorizontalHeaderLabels({QString::fromUtf8("head, °C"), QString::fromUtf8("min gap, °C"),
                                QString::fromUtf8("at, of load")});
     QStringList rows;
     for (const char* r : kRows) rows << QString::fromUtf8(r);
     setVerticalHeaderLabels(rows);
-    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) h->setFont(font());
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setTextElideMode(Qt::ElideRight);
-    horizontalHeader()->setMinimumSectionSize(
-        fontMetrics().horizontalAdvance(QString::fromUtf8(kWidestNumber)) +
-        3 * fontMetrics().horizontalAdvance(u' '));
     clearValues();
 }
 
 void HeadsTable::setCell(int row, int column, const QString& text, bool warning) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    item->setToolTip(text);
-    if (stale_)
-        item->setForeground(kStaleInk);
-    else if (warning)
-        item->setForeground(kWarningInk);
-    setItem(row, column, item);
+    setItem(row, column, ResultCell(text, stale_, warning));
 }
 
 void HeadsTable::showValues(const SectionHeads& heads, const Diagram* diagram,
@@ -105,19 +85,8 @@ void HeadsTable::showCells() {
     }
 }
 
-int HeadsTable::fullWidth() const {
-    const int columns = columnCount() * horizontalHeader()->minimumSectionSize();
-    return verticalHeader()->sizeHint().width() + columns + 2 * frameWidth();
-}
-
-int HeadsTable::fullHeight() const {
-    int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
-    for (int row = 0; row < rowCount(); ++row) height += verticalHeader()->sectionSizeHint(row);
-    return height;
-}
-
 QSize HeadsTable::sizeHint() const {
-    return QSize(fullWidth(), fullHeight());
+    return FullTableSize(*this);
 }
 
 QSize HeadsTable::minimumSizeHint() const {

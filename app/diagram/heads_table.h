@@ -38,9 +38,6 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
-    // Every row, and every column at a number's width.
-    int fullWidth() const;
-    int fullHeight() const;
     void setCell(int row, int column, const QString& text, bool warning);
     void showCells();
 

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTest>
 #include <array>
 #include <string>
 
@@ -85,6 +86,42 @@ inline QStringList ExpectedTexts(const SgCase& sg, const QStringList& empty) {
                                          : QString::fromStdString(FormatGeneral(value, separator)));
     }
     return texts;
+}
+
+// Clicks each named radio button, or item N of a group named "GROUP:N".
+inline void ClickAll(const Tfm_LR1& w, const QStringList& clicks) {
+    for (const QString& click : clicks) {
+        const QStringList parts = click.split(':');
+        if (parts.size() == 2)
+            Group(w, parts[0].toUtf8().constData())->button(parts[1].toInt())->click();
+        else
+            Button(w, click.toUtf8().constData())->click();
+    }
+}
+
+// CO2 at 19 MPa: the coolant's outlet is above the feedwater, yet the lines
+// cross inside the economizer.
+inline void EnterCrossingCase(const Tfm_LR1& w, NumberInputs& inputs) {
+    Group(w, "RG_TN")->setItemIndex(5);
+    const std::pair<CaseInput, double> values[] = {{CaseInput::D, 60},     {CaseInput::pRT, 19},
+                                                   {CaseInput::Tpw, 165},  {CaseInput::Tpar, 425},
+                                                   {CaseInput::TtnB, 555}, {CaseInput::TtnE, 182}};
+    for (const auto& [field, value] : values) SetInput(w, inputs, field, value);
+}
+
+// Each number of full rounded to four digits in four, as Qt rounds it, the
+// blanks ("—") kept; numbers counts the numbers.
+inline void CompareRoundedToFour(const QStringList& full, const QStringList& four, int& numbers) {
+    QCOMPARE(four.size(), full.size());
+    numbers = 0;
+    for (qsizetype i = 0; i < full.size(); ++i) {
+        if (full[i] == QString::fromUtf8("—")) {
+            QCOMPARE(four[i], full[i]);
+            continue;
+        }
+        ++numbers;
+        QCOMPARE(four[i].toDouble(), QString::number(full[i].toDouble(), 'g', 4).toDouble());
+    }
 }
 
 }  // namespace orvanta::testing

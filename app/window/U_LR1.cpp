@@ -16,6 +16,7 @@
 #include "case/case_failure.h"
 #include "case/case_outcome.h"
 #include "case/case_schema.h"
+#include "case/case_sizing.h"
 #include "case/option_choices.h"
 #include "case/start_case.h"
 #include "case/stop_hint.h"
@@ -126,6 +127,7 @@ void Tfm_LR1::FormCreate(QObject*) {
 void Tfm_LR1::Button2Click(QObject*) {
     diagram_->clear(QString::fromUtf8(kNoDiagram));
     heads_->clearValues();
+    surfaces_->clearValues();
     showInputWarnings(nullptr);
     bool done = false;
     guarded([&] {
@@ -155,6 +157,9 @@ void Tfm_LR1::Button2Click(QObject*) {
             report_(CalkStopText(*failure, outcome_->hint));
             return;
         }
+        // Sized from the same run: a stop of the sizing shows in its table.
+        sizing_ = SizeOutcome(*outcome_, geometry_.value_or(DefaultGeometry()));
+        surfaces_->showSizing(*sizing_, separator);
         written_ = outcome_->written;
         shown_ = true;
         showResults(separator);

@@ -24,6 +24,7 @@
 #include "app/commands/window_dialogs.h"
 #include "app/diagram/diagram_view.h"
 #include "app/diagram/heads_table.h"
+#include "app/diagram/surfaces_table.h"
 #include "app/tools/study_settings.h"
 #include "app/window/design_scale.h"
 #include "app/window/error_report.h"
@@ -74,6 +75,10 @@ public:
         return currentResults() != nullptr ? &*outcome_ : nullptr;
     }
     bool resultsStale() const { return stale_; }
+    // The sizing of that calculation, with the case's geometry or the defaults.
+    const CaseSizing* currentSizing() const {
+        return currentResults() != nullptr ? &*sizing_ : nullptr;
+    }
 
     // ---- Tools --------------------------------------------------------------------
     // The study and goal-seek dialogs on the case as the fields show it.
@@ -161,6 +166,7 @@ private:
     SgCase sg_;
     std::optional<Geometry> geometry_;
     std::optional<CaseOutcome> outcome_;  // of the last Calk
+    std::optional<CaseSizing> sizing_;    // ... when its balance ran through
     ErrorReporter report_;
     WindowDialogs dialogs_;
     CaseFileActions* caseFile_ = nullptr;
@@ -186,6 +192,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     DiagramView* diagram_ = nullptr;
     HeadsTable* heads_ = nullptr;
+    SurfacesTable* surfaces_ = nullptr;
 
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;

@@ -49,6 +49,7 @@ QString Tfm_LR1::shownNumber(double value) const {
 void Tfm_LR1::setDigits(int digits) {
     digits_ = digits;
     heads_->setDigits(digits);
+    surfaces_->setDigits(digits);
     // Stale results stay as they were shown: a failed Calk may have written the case since.
     if (currentResults() != nullptr) showResults(decimalSeparator().toStdString());
 }
@@ -126,6 +127,7 @@ void Tfm_LR1::resetToStart() {
     for (LabeledEdit* r : results_) r->setText(QString());
     diagram_->clear(QStringLiteral("No diagram yet: press Calk"));
     heads_->clearValues();
+    surfaces_->clearValues();
     for (std::size_t i = 0; i < inputs_.size(); ++i) markField(static_cast<CaseInput>(i), false);
     showInputWarnings(nullptr);
     shown_ = false;
@@ -140,6 +142,7 @@ void Tfm_LR1::caseEdited() {
     // The diagram of a failed Calk belongs to its inputs until the next edit.
     diagram_->setStale(true);
     heads_->setStale(true);
+    surfaces_->setStale(true);
     caseFile_->setModified(true);
 }
 

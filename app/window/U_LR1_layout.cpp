@@ -32,12 +32,14 @@ void Tfm_LR1::arrangeWindow() {
     diagram_ = new DiagramView(d, diagramPanel_);
     diagram_->clear(QString::fromUtf8("No diagram yet: press Calk"));
     heads_ = new HeadsTable(d, diagramPanel_);
+    surfaces_ = new SurfacesTable(d, diagramPanel_);
     auto* column = new QVBoxLayout(diagramPanel_);
     const int margin = d.px(kDiagramMargin);
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(margin);
     column->addWidget(diagram_, 1);
     column->addWidget(heads_);
+    column->addWidget(surfaces_);
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setObjectName("WindowSplitter");

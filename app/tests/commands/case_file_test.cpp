@@ -87,13 +87,7 @@ private slots:
         QLocale::setDefault(locale);
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
-        for (const QString& click : clicks) {
-            const QStringList parts = click.split(':');
-            if (parts.size() == 2)
-                Group(w, parts[0].toUtf8().constData())->button(parts[1].toInt())->click();
-            else
-                Button(w, click.toUtf8().constData())->click();
-        }
+        ClickAll(w, clicks);
         const auto values = AwkwardInputs();
         for (std::size_t i = 0; i < values.size(); ++i)
             Field(w, kInputControls[i].name)

@@ -63,16 +63,6 @@ QString CoreStop(const SgCase& options, NumberInputs inputs) {
            (o.hint ? u'\n' + QString::fromStdString(*o.hint) : QString());
 }
 
-// CO2 at 19 MPa: the coolant's outlet is above the feedwater, yet the lines
-// cross inside the economizer.
-void EnterCrossingCase(const Tfm_LR1& w, NumberInputs& inputs) {
-    Group(w, "RG_TN")->setItemIndex(5);
-    const std::pair<CaseInput, double> values[] = {{CaseInput::D, 60},     {CaseInput::pRT, 19},
-                                                   {CaseInput::Tpw, 165},  {CaseInput::Tpar, 425},
-                                                   {CaseInput::TtnB, 555}, {CaseInput::TtnE, 182}};
-    for (const auto& [field, value] : values) SetInput(w, inputs, field, value);
-}
-
 }  // namespace
 
 class DiagramTest : public QObject {
@@ -165,16 +155,8 @@ private slots:
         QStringList four;
         for (const int column : {HeadsTable::Head, HeadsTable::Gap, HeadsTable::GapAt})
             four += Column(heads, column);
-        QCOMPARE(four.size(), full.size());
         int numbers = 0;
-        for (qsizetype i = 0; i < full.size(); ++i) {
-            if (full[i] == kNone) {
-                QCOMPARE(four[i], kNone);
-                continue;
-            }
-            ++numbers;
-            QCOMPARE(four[i], QString::number(full[i].toDouble(), 'g', 4));
-        }
+        CompareRoundedToFour(full, four, numbers);
         QVERIFY(numbers > 0);
         w.findChild<QAction*>("actionDigits15")->trigger();
         QStringList again;

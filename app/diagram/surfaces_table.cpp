@@ -1,0 +1,150 @@
+#include "app/diagram/surfaces_table.h"
+
+#include <QVBoxLayout>
+
+#include "app/diagram/diagram_colours.h"
+#include "app/diagram/result_cells.h"
+#include "diagram/diagram_bands.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int kFont = 15;    // design pixels, as the heads table
+constexpr int kSpacing = 4;  // design pixels
+// Six columns share the heads table's width: a longer number is elided, its
+// tooltip whole.
+constexpr const char* kWidestNumber = "88888.8888";
+const QString kNone = QString::fromUtf8("—");
+const char* const kColumns[SurfacesTable::kColumnCount] = {
+    "area,\nm²",     "tube length,\nm", "U mean,\nW/(m²·K)",
+    "wall max,\n°C", "q max,\nW/m²",    "dryout at,\nof load"};
+
+const SectionSizing* SizingOf(const Sizing& sizing, SectionKind kind) {
+    for (const SectionSizing& s : sizing.sections)
+        if (s.kind == kind) return &s;
+    return nullptr;
+}
+
+QLabel* NoteLabel(const QFont& font, const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+void SetInk(QLabel& label, const QColor& ink) {
+    QPalette p = label.palette();
+    p.setColor(QPalette::WindowText, ink);
+    label.setPalette(p);
+}
+
+}  // namespace
+
+SurfacesTable::SurfacesTable(const DesignScale& scale, QWidget* parent) : QWidget(parent) {
+    setObjectName("SurfacesTable");
+    textInk_ = palette().color(QPalette::WindowText);
+    const QFont font = scale.font(kFont);
+    table_ = new QTableWidget(kSectionKindCount, kColumnCount, this);
+    table_->setObjectName("SurfacesCells");
+    MakeResultTable(*table_, font, kWidestNumber);
+    table_->setWordWrap(false);  // an elided number keeps its row's height
+    QStringList columns;
+    for (const char* c : kColumns) columns << QString::fromUtf8(c);
+    table_->setHorizontalHeaderLabels(columns);
+    QStringList rows;
+    for (int k = 0; k < kSectionKindCount; ++k)
+        rows << QString::fromUtf8(ShortSectionName(static_cast<SectionKind>(k)));
+    table_->setVerticalHeaderLabels(rows);
+    failure_ = NoteLabel(font, "SurfacesFailure", this);
+    totals_ = NoteLabel(font, "SurfacesTotals", this);
+    warnings_ = NoteLabel(font, "SurfacesWarnings", this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(scale.px(kSpacing));
+    for (QWidget* w : std::initializer_list<QWidget*>{table_, failure_, totals_, warnings_})
+        column->addWidget(w);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    clearValues();
+    const QSize full = FullTableSize(*table_);
+    table_->setMinimumWidth(full.width());
+    table_->setFixedHeight(full.height());
+}
+
+QString SurfacesTable::failureText() const {
+    return sizing_ && sizing_->failure ? failure_->text() : QString();
+}
+
+void SurfacesTable::showSizing(const CaseSizing& sizing, const std::string& decimalSeparator) {
+    sizing_ = sizing;
+    stale_ = false;
+    decimalSeparator_ = decimalSeparator;
+    showCells();
+}
+
+void SurfacesTable::clearValues() {
+    sizing_.reset();
+    stale_ = false;
+    showCells();
+}
+
+void SurfacesTable::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
+    showCells();
+}
+
+void SurfacesTable::setDigits(int digits) {
+    digits_ = digits;
+    showCells();
+}
+
+QString SurfacesTable::number(double value) const {
+    return QString::fromStdString(FormatDigits(value, digits_, decimalSeparator_));
+}
+
+void SurfacesTable::showCells() {
+    const Sizing* sized = sizing_ && sizing_->sizing ? &*sizing_->sizing : nullptr;
+    for (int row = 0; row < kSectionKindCount; ++row) {
+        const SectionSizing* s = sized ? SizingOf(*sized, static_cast<SectionKind>(row)) : nullptr;
+        std::array<std::optional<double>, kColumnCount> values{};
+        if (s != nullptr) {
+            values[Area] = s->area;
+            values[Length] = s->length;
+            values[UMean] = s->U_mean;
+        }
+        // A section without load has no wall or flux to speak of.
+        if (s != nullptr && s->area > 0) {
+            values[WallMax] = s->tWallMax;
+            values[QMax] = s->qMax;
+            values[DryoutAt] = s->dryoutAt;
+        }
+        for (int c = 0; c < kColumnCount; ++c)
+            table_->setItem(row, c,
+                            ResultCell(values[c] ? number(*values[c]) : kNone, stale_, false));
+    }
+    showNotes();
+}
+
+void SurfacesTable::showNotes() {
+    const bool failed = sizing_ && sizing_->failure;
+    table_->setVisible(!failed);
+    failure_->setVisible(failed);
+    failure_->setText(failed ? QString::fromStdString(sizing_->failure->message) : QString());
+    const Sizing* sized = sizing_ && sizing_->sizing ? &*sizing_->sizing : nullptr;
+    totals_->setVisible(sized != nullptr);
+    totals_->setText(sized ? QString::fromUtf8("Total area %1 m², tube mass %2 kg")
+                                 .arg(number(sized->totalArea), number(sized->tubeMass))
+                           : QString());
+    QStringList warnings;
+    if (sized)
+        for (const std::string& w : sized->warnings) warnings << QString::fromStdString(w);
+    warnings_->setVisible(!warnings.isEmpty());
+    warnings_->setText(warnings.join(u'\n'));
+    SetInk(*failure_, stale_ ? kStaleInk : kWarningInk);
+    SetInk(*warnings_, stale_ ? kStaleInk : kWarningInk);
+    SetInk(*totals_, stale_ ? kStaleInk : textInk_);
+}
+
+}  // namespace orvanta
