@@ -128,6 +128,7 @@ QMenuBar* CreateMenuBar(Tfm_LR1& w) {
     tools->setObjectName("ToolsMenu");
     Add(tools, "actionStudy", QStringLiteral("&Study…"), [&w] { w.openStudy(); });
     Add(tools, "actionGoalSeek", QStringLiteral("&Goal seek…"), [&w] { w.openGoalSeek(); });
+    Add(tools, "actionTubeGeometry", QStringLiteral("&Tube geometry…"), [&w] { w.openGeometry(); });
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName("HelpMenu");

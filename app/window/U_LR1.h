@@ -84,6 +84,10 @@ public:
     // The study and goal-seek dialogs on the case as the fields show it.
     void openStudy();
     void openGoalSeek();
+    // The tube geometry of the case in a dialog; its OK changes the case.
+    void openGeometry();
+    // A geometry other than the case's marks the case modified and its results stale.
+    void setGeometry(const Geometry& geometry);
 
     // ---- Presentation -----------------------------------------------------------
     int digits() const { return digits_; }

@@ -1,10 +1,22 @@
-// Tools ▸ Study… and Goal seek…: the dialogs on the case as the fields show it.
+// Tools ▸ Study… and Goal seek…: the dialogs on the case as the fields show
+// it; Tube geometry…: the tubes of the case.
+#include "app/tools/geometry_dialog.h"
 #include "app/tools/goal_seek_dialog.h"
 #include "app/tools/study_dialog.h"
 #include "app/window/U_LR1.h"
 #include "common/number_text.h"
 
 namespace orvanta {
+namespace {
+
+bool SameGeometry(const Geometry& a, const Geometry& b) {
+    for (int s = 0; s < kSectionKindCount; ++s)
+        for (const GeometryKey& k : kGeometryKeys)
+            if (a.sections[s].*k.member != b.sections[s].*k.member) return false;
+    return true;
+}
+
+}  // namespace
 
 void Tfm_LR1::openStudy() {
     guarded([&] {
@@ -32,6 +44,24 @@ void Tfm_LR1::openGoalSeek() {
         });
         dialog->show();
     });
+}
+
+void Tfm_LR1::openGeometry() {
+    guarded([&] {
+        auto* dialog =
+            new GeometryDialog(geometry_.value_or(DefaultGeometry()), decimalSeparator(), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::accepted, this,
+                [this, dialog] { setGeometry(dialog->geometry()); });
+        dialog->show();
+    });
+}
+
+void Tfm_LR1::setGeometry(const Geometry& geometry) {
+    // A case without one is sized with the defaults: those change nothing.
+    if (SameGeometry(geometry_.value_or(DefaultGeometry()), geometry)) return;
+    geometry_ = geometry;
+    caseEdited();
 }
 
 }  // namespace orvanta
