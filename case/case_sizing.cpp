@@ -1,20 +1,13 @@
 #include "case/case_sizing.h"
 
-#include <string_view>
-
 #include "sizing/property_states.h"
 #include "sizing/sizing_error.h"
 
 namespace orvanta {
 
 CaseFailure SizingFailureOf(const Error& e) {
-    if (const auto* s = dynamic_cast<const SizingError*>(&e)) {
-        const std::string_view kind = s->kind();
-        const StopCode code = kind == kGeometryKind   ? StopCode::SizingGeometry
-                              : kind == kCrossingKind ? StopCode::SizingCrossing
-                                                      : StopCode::SizingCorrelation;
-        return {s->kind(), e.what(), code};
-    }
+    if (const auto* s = dynamic_cast<const SizingError*>(&e))
+        return {s->kind(), e.what(), s->code()};
     return FailureOf(e);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/errors.h"
 
@@ -18,6 +19,13 @@ public:
     SizingError(const char* kind, const std::string& message) : Error(message), kind_(kind) {}
     // kGeometryKind, kCrossingKind or kCorrelationKind.
     const char* kind() const noexcept { return kind_; }
+    // The stop's code that goes with the kind.
+    StopCode code() const noexcept {
+        const std::string_view kind = kind_;
+        if (kind == kGeometryKind) return StopCode::SizingGeometry;
+        if (kind == kCrossingKind) return StopCode::SizingCrossing;
+        return StopCode::SizingCorrelation;
+    }
 
 private:
     const char* kind_;
