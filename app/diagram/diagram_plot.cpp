@@ -103,7 +103,8 @@ QSize DiagramPlot::sizeHint() const {
 }
 
 QSize DiagramPlot::minimumSizeHint() const {
-    return QSize(scale_.px(380), scale_.px(300));
+    // Narrow enough to leave a small screen's room to the panel's columns.
+    return QSize(scale_.px(280), scale_.px(300));
 }
 
 void DiagramPlot::paintEvent(QPaintEvent*) {

@@ -90,7 +90,8 @@ QSize HeadsTable::sizeHint() const {
 }
 
 QSize HeadsTable::minimumSizeHint() const {
-    return sizeHint();
+    // Narrower, its numbers elided: every row still in view.
+    return QSize(QTableWidget::minimumSizeHint().width(), sizeHint().height());
 }
 
 }  // namespace orvanta

@@ -5,6 +5,11 @@
 #include "app/diagram/diagram_colours.h"
 
 namespace orvanta {
+namespace {
+
+constexpr int kNarrowColumnChars = 6;  // the least a column shrinks to, in spaces
+
+}  // namespace
 
 QTableWidgetItem* ResultCell(const QString& text, bool stale, bool warning) {
     auto* item = new QTableWidgetItem(text);
@@ -30,13 +35,16 @@ void MakeResultTable(QTableWidget& table, const QFont& font, const char* widestN
     table.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     table.setTextElideMode(Qt::ElideRight);
     const QFontMetrics metrics = table.fontMetrics();
-    table.horizontalHeader()->setMinimumSectionSize(
-        metrics.horizontalAdvance(QString::fromUtf8(widestNumber)) +
-        3 * metrics.horizontalAdvance(u' '));
+    // The whole width as the default, kept for FullTableSize: a stretched
+    // column never uses it. Narrower columns elide.
+    const int space = metrics.horizontalAdvance(u' ');
+    table.horizontalHeader()->setDefaultSectionSize(
+        metrics.horizontalAdvance(QString::fromUtf8(widestNumber)) + 3 * space);
+    table.horizontalHeader()->setMinimumSectionSize(kNarrowColumnChars * space);
 }
 
 QSize FullTableSize(const QTableWidget& table) {
-    const int columns = table.columnCount() * table.horizontalHeader()->minimumSectionSize();
+    const int columns = table.columnCount() * table.horizontalHeader()->defaultSectionSize();
     const int width = table.verticalHeader()->sizeHint().width() + columns + 2 * table.frameWidth();
     int height = table.horizontalHeader()->sizeHint().height() + 2 * table.frameWidth();
     for (int row = 0; row < table.rowCount(); ++row)

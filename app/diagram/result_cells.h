@@ -11,12 +11,12 @@ namespace orvanta {
 // warning ink when warned of.
 QTableWidgetItem* ResultCell(const QString& text, bool stale, bool warning);
 
-// No editing, selection, focus or scroll bars; the columns share the width
-// down to that of the widest number they are to show whole, the rows fit
-// their texts, in this font. A longer number is elided.
+// No editing, selection, focus or scroll bars; the columns share the width,
+// the rows fit their texts, in this font. A number wider than its column,
+// the widest number's width in a table of FullTableSize or less, is elided.
 void MakeResultTable(QTableWidget& table, const QFont& font, const char* widestNumber);
 
-// The size that shows every row, the columns at their minimum width.
+// The size that shows every row, and every column wide enough for the widest number.
 QSize FullTableSize(const QTableWidget& table);
 
 }  // namespace orvanta

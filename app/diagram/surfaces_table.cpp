@@ -67,9 +67,11 @@ SurfacesTable::SurfacesTable(const DesignScale& scale, QWidget* parent) : QWidge
         column->addWidget(w);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     clearValues();
-    const QSize full = FullTableSize(*table_);
-    table_->setMinimumWidth(full.width());
-    table_->setFixedHeight(full.height());
+    table_->setFixedHeight(FullTableSize(*table_).height());
+}
+
+QSize SurfacesTable::sizeHint() const {
+    return QSize(FullTableSize(*table_).width(), QWidget::sizeHint().height());
 }
 
 QString SurfacesTable::failureText() const {

@@ -35,6 +35,9 @@ public:
     void setStale(bool stale);
     bool stale() const { return stale_; }
 
+    // Every column wide enough for its numbers; narrower, they are elided.
+    QSize sizeHint() const override;
+
     const QTableWidget& table() const { return *table_; }
     // The sizing's stop as shown in the table's place; empty while it sized.
     QString failureText() const;

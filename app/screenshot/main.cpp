@@ -1,12 +1,14 @@
 // Saves a picture of the main window after "Calk" with the initial inputs,
 // of its diagram alone for a case whose economizer lines cross, or of the
 // schemes the window draws side by side, drawn offscreen:
-// screenshot [--diagram | --schemes] <file.png>, run where FILE/ is.
+// screenshot [--diagram | --schemes | --size WxH] <file.png>, run where FILE/ is.
+// --size draws the window at that size instead of the size it asks for.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextStream>
+#include <optional>
 
 #include "app/report/report.h"
 #include "app/window/U_LR1.h"
@@ -40,6 +42,16 @@ QImage DrawnSchemes() {
 
 constexpr int kCo2Item = 5;
 
+// "1024x700" as a size; none for any other text.
+std::optional<QSize> WindowSize(const char* text) {
+    const QList<QByteArray> parts = QByteArray(text).split('x');
+    if (parts.size() != 2) return std::nullopt;
+    bool wide = false, high = false;
+    const QSize size(parts[0].toInt(&wide), parts[1].toInt(&high));
+    if (!wide || !high || size.isEmpty()) return std::nullopt;
+    return size;
+}
+
 // CO2 through a once-through generator: the coolant leaves the economizer
 // cooler than the water inside it.
 void EnterCrossingCase(orvanta::Tfm_LR1& window) {
@@ -62,8 +74,10 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
     const bool diagram = argc == 3 && QByteArray(argv[1]) == "--diagram";
     const bool schemes = argc == 3 && QByteArray(argv[1]) == "--schemes";
-    if (argc != 2 && !diagram && !schemes) {
-        err << "usage: screenshot [--diagram | --schemes] <file.png>\n";
+    const std::optional<QSize> size =
+        argc == 4 && QByteArray(argv[1]) == "--size" ? WindowSize(argv[2]) : std::nullopt;
+    if (argc != 2 && !diagram && !schemes && !size) {
+        err << "usage: screenshot [--diagram | --schemes | --size WxH] <file.png>\n";
         return 2;
     }
     if (schemes) {
@@ -74,8 +88,8 @@ int main(int argc, char** argv) {
     }
     QStringList errors;
     orvanta::Tfm_LR1 window([&errors](const QString& text) { errors << text; });
-    // As on a screen that holds it whole.
-    window.resize(window.sizeHint());
+    // As on a screen that holds it whole, unless a size is given.
+    window.resize(size.value_or(window.sizeHint()));
     window.show();
     if (diagram) EnterCrossingCase(window);
     window.findChild<QPushButton*>("Button2")->click();
@@ -91,7 +105,7 @@ int main(int argc, char** argv) {
         err << "screenshot: no diagram to save\n";
         return 1;
     }
-    const QString file = QString::fromLocal8Bit(argv[diagram ? 2 : 1]);
+    const QString file = QString::fromLocal8Bit(argv[argc - 1]);
     if (!picture.save(file, "png")) {
         err << "screenshot: cannot write " << file << "\n";
         return 1;

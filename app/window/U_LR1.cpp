@@ -66,6 +66,9 @@ Tfm_LR1::Tfm_LR1(ErrorReporter reporter, QWidget* parent)
             size().boundedTo(s->availableGeometry().size() - QSize(scale_.px(20), scale_.px(60))));
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
+    // A hidden window has its resize event only when shown.
+    arrangePanel(size());
+    splitWidth(width());
 }
 
 void Tfm_LR1::guarded(const std::function<void()>& body) {

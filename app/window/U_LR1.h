@@ -29,6 +29,7 @@
 #include "app/window/design_scale.h"
 #include "app/window/error_report.h"
 #include "app/window/labeled_edit.h"
+#include "app/window/panel_arrangement.h"
 #include "app/window/property_set_choice.h"
 #include "app/window/radio_group.h"
 #include "app/window/scheme_view.h"
@@ -129,8 +130,11 @@ public slots:
     void showScheme();
 
 protected:
-    // Until the user moves the splitter, the panel takes what the diagram's
-    // minimum leaves, up to its whole width; the diagram takes the rest.
+    // The panel's arrangement follows the window's room. Until the user moves
+    // the splitter, the panel takes what the diagram's minimum leaves, up to
+    // its whole width; the diagram takes the rest. After, the panel keeps its
+    // share of the width, and never less than its three columns while the
+    // diagram keeps its minimum.
     void resizeEvent(QResizeEvent* event) override;
     // Unsaved changes ask first.
     void closeEvent(QCloseEvent* event) override;
@@ -155,7 +159,10 @@ private:
     void styleField(CaseInput field);
     // The panel in its scroll area and the diagram beside it.
     void arrangeWindow();
+    // The panel's arrangement for the splitter's room, at the window's size.
+    void arrangePanel(const QSize& windowSize);
     void splitWidth(int width);
+    int scrollBarWidth() const;
     void connectHandlers();
     // Runs a handler's body; an error ends it and is reported.
     void guarded(const std::function<void()>& body);
@@ -192,7 +199,9 @@ private:
     QScrollArea* controlScroll_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QWidget* diagramPanel_ = nullptr;
-    bool splitByUser_ = false;
+    QFrame* pictureFrame_ = nullptr;
+    std::optional<PanelGeometry> panelGeometry_;  // as the panel is arranged
+    double split_ = 0;  // the panel's share of the width the user chose; 0: none
     QMenuBar* menuBar_ = nullptr;
     DiagramView* diagram_ = nullptr;
     HeadsTable* heads_ = nullptr;

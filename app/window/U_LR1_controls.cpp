@@ -2,6 +2,7 @@
 #include <QStyle>
 
 #include "app/window/U_LR1.h"
+#include "app/window/panel_arrangement.h"
 #include "case/option_choices.h"
 
 namespace orvanta {
@@ -14,7 +15,6 @@ const QColor kMaroon(128, 0, 0);
 const QColor kMainResult(216, 216, 216);
 
 constexpr int kCaptionFont = 20, kTitleFont = 23, kButtonFont = 23, kWindowFont = 14;
-constexpr int kWider = 24;  // design pixels added to the result column
 // Disabled captions stay readable on the teal panel.
 const QColor kDisabledText(48, 96, 96);
 
@@ -44,12 +44,12 @@ void Tfm_LR1::createControls() {
     const DesignScale& d = scale_;
     setFont(d.font(kWindowFont));
 
+    // Sizes and places of the panel, the bar and the picture follow the
+    // arrangement (arrangePanel).
     controlPanel_ = new QWidget;
     controlPanel_->setObjectName("ControlPanel");
-    controlPanel_->setFixedSize(d.px(1517), d.px(858));
     Panel2 = new QFrame(controlPanel_);
     Panel2->setObjectName("Panel2");
-    Panel2->setGeometry(d.rect(0, 0, 1517, 789));
     Fill(Panel2, kTeal);
     QPalette disabled = Panel2->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
@@ -57,19 +57,17 @@ void Tfm_LR1::createControls() {
     Panel2->setPalette(disabled);
     Panel1 = new QFrame(controlPanel_);
     Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(d.rect(0, 789, 1517, 69));
     Fill(Panel1, kPurple);
 
     // Created first, so that they lie under the controls they frame.
-    // The result column is wider than designed, so that fifteen digits stay in
-    // view; the picture column moves right by as much.
     const QRect bevels[] = {d.rect(10, 9, 298, 770), d.rect(303, 9, 320, 770),
-                            d.rect(640, 10, 277 + kWider, 769), d.rect(934 + kWider, 2, 552, 769)};
+                            d.rect(640, 10, 277 + kResultColumnWider, 769), QRect()};
     for (int i = 0; i < 4; ++i) {
         auto* bevel = new QFrame(Panel2);
         bevel->setObjectName(QStringLiteral("Bevel%1").arg(i + 1));
         bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         bevel->setGeometry(bevels[i]);
+        pictureFrame_ = bevel;  // the last, placed with the picture
     }
 
     Label1 = new QLabel(QString::fromUtf8("Исходные данные"), Panel2);
@@ -112,7 +110,7 @@ void Tfm_LR1::createControls() {
 
     GB1_STR = new QGroupBox("Scheme of a SG", Panel2);
     GB1_STR->setObjectName("GB1_STR");
-    GB1_STR->setGeometry(d.rect(325, 284, 287, 101));
+    GB1_STR->setGeometry(d.rect(325, 284, 287, 105));
     RB_E_I = new QRadioButton("E + Ev", GB1_STR);
     RB_E_PE = new QRadioButton("E + Ev + PS", GB1_STR);
     RB_E_PP = new QRadioButton("E + Ev + PS + SS", GB1_STR);
@@ -137,11 +135,11 @@ void Tfm_LR1::createControls() {
                          static_cast<QGroupBox*>(RG_WklPE), GB_IS})
         g->setFont(d.font(kCaptionFont, true));
     const std::tuple<QRadioButton*, const char*, int, int> buttons[] = {
-        {RB_E_I, "RB_E_I", 10, 30},
-        {RB_E_PE, "RB_E_PE", 10, 52},
-        {RB_E_PP, "RB_E_PP", 10, 76},
-        {RBut_E, "RBut_E", 16, 32},
-        {RBut_P, "RBut_P", 16, 56}};
+        {RB_E_I, "RB_E_I", 10, 26},
+        {RB_E_PE, "RB_E_PE", 10, 49},
+        {RB_E_PP, "RB_E_PP", 10, 72},
+        {RBut_E, "RBut_E", 16, 26},
+        {RBut_P, "RBut_P", 16, 49}};
     for (const auto& [button, name, left, top] : buttons) {
         button->setObjectName(name);
         button->adjustSize();
@@ -150,15 +148,12 @@ void Tfm_LR1::createControls() {
 
     Image1 = new SchemeView(d.factor(), Panel2);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(d.rect(935 + kWider, 20, 536, 750));
 
     Button2 = new QPushButton("Calk", Panel1);
     Button2->setObjectName("Button2");
-    Button2->setGeometry(d.rect(15, 15, 123, 43));
     BitBtn1 =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", Panel1);
     BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(d.rect(1378, 15, 123, 43));
     for (QPushButton* b : {Button2, BitBtn1}) b->setFont(d.font(kButtonFont, true));
 }
 

@@ -1,5 +1,5 @@
-// The window's arrangement: the designed panel in a scroll area, the diagram
-// beside it; a wider window widens the diagram only.
+// The window's arrangement: the panel, wide or tall as the room allows, in a
+// scroll area, the diagram beside it; a wider window widens the diagram only.
 #include <QAction>
 #include <QResizeEvent>
 #include <QScreen>
@@ -23,9 +23,6 @@ void Tfm_LR1::arrangeWindow() {
     controlScroll_->setFrameShape(QFrame::NoFrame);
     controlScroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     controlScroll_->setWidget(controlPanel_);
-    // Room beyond the panel's own width goes to the diagram.
-    const int bar = controlScroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    controlScroll_->setMaximumWidth(controlPanel_->width() + bar);
 
     diagramPanel_ = new QWidget;
     diagramPanel_->setObjectName("DiagramPanel");
@@ -48,7 +45,10 @@ void Tfm_LR1::arrangeWindow() {
     splitter_->addWidget(diagramPanel_);
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
-    connect(splitter_, &QSplitter::splitterMoved, this, [this] { splitByUser_ = true; });
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] {
+        const int whole = splitter_->width() - splitter_->handleWidth();
+        if (whole > 0) split_ = std::clamp(splitter_->sizes().front() / double(whole), 0.01, 0.99);
+    });
     // Above the panel and the diagram, shown with results of impossible inputs.
     warningBanner_ = new QLabel;
     warningBanner_->setObjectName("WarningBanner");
@@ -65,18 +65,22 @@ void Tfm_LR1::arrangeWindow() {
 }
 
 QSize Tfm_LR1::sizeHint() const {
-    return QSize(controlScroll_->maximumWidth() + splitter_->handleWidth() +
+    // As designed: the wide arrangement beside the diagram at its preferred width.
+    const QSize panel =
+        scale_.rect(0, 0, WidePanel().panel.width(), WidePanel().panel.height()).size();
+    return QSize(panel.width() + scrollBarWidth() + splitter_->handleWidth() +
                      diagramPanel_->sizeHint().width(),
-                 controlPanel_->height() + (menuBar_ ? menuBar_->sizeHint().height() : 0));
+                 panel.height() + (menuBar_ ? menuBar_->sizeHint().height() : 0));
 }
 
 void Tfm_LR1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!splitByUser_) splitWidth(event->size().width());
+    arrangePanel(event->size());
+    splitWidth(event->size().width());
 }
 
 WindowState Tfm_LR1::windowState() const {
-    return {size(), splitByUser_ ? splitter_->saveState() : QByteArray(), digits_, study_};
+    return {size(), split_, digits_, study_};
 }
 
 void Tfm_LR1::restoreWindowState(const WindowState& state) {
@@ -85,18 +89,63 @@ void Tfm_LR1::restoreWindowState(const WindowState& state) {
         if (const QScreen* s = screen()) kept = kept.boundedTo(s->availableGeometry().size());
         resize(kept);
     }
-    if (!state.splitter.isEmpty() && splitter_->restoreState(state.splitter)) splitByUser_ = true;
+    if (state.split > 0 && state.split < 1) {
+        split_ = state.split;
+        splitWidth(width());
+    }
     // Through View ▸ Digits, so that its mark follows.
     if (auto* digits = findChild<QAction*>(QStringLiteral("actionDigits%1").arg(state.digits)))
         digits->trigger();
     study_ = state.study;
 }
 
+int Tfm_LR1::scrollBarWidth() const {
+    return controlScroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+void Tfm_LR1::arrangePanel(const QSize& windowSize) {
+    const DesignScale& d = scale_;
+    const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    const QSize room(qRound((windowSize.width() - splitter_->handleWidth()) / d.factor()),
+                     qRound((windowSize.height() - menu) / d.factor()));
+    const int diagram = qRound((diagramPanel_->sizeHint().width() + scrollBarWidth()) / d.factor());
+    const PanelGeometry g = ChooseArrangement(room, diagram) == PanelArrangement::Wide
+                                ? WidePanel()
+                                : TallPanel(TallPictureZoom(room.height()));
+    if (panelGeometry_ && panelGeometry_->panel == g.panel && panelGeometry_->picture == g.picture)
+        return;
+    panelGeometry_ = g;
+    const auto px = [&](const QRect& r) { return d.rect(r.x(), r.y(), r.width(), r.height()); };
+    controlPanel_->setFixedSize(px(QRect(QPoint(), g.panel)).size());
+    Panel2->setGeometry(px(g.teal));
+    Panel1->setGeometry(px(g.bar));
+    Panel1->raise();
+    Button2->setGeometry(px(g.calk));
+    BitBtn1->setGeometry(px(g.close));
+    pictureFrame_->setGeometry(px(g.pictureFrame));
+    Image1->setGeometry(px(g.picture));
+    Image1->setZoom(g.pictureZoom);
+    // Room beyond the panel's own width goes to the diagram.
+    controlScroll_->setMaximumWidth(controlPanel_->width() + scrollBarWidth());
+}
+
 void Tfm_LR1::splitWidth(int width) {
-    const int handle = splitter_->handleWidth();
-    const int diagram = std::max(diagramPanel_->minimumSizeHint().width(),
-                                 width - handle - controlScroll_->maximumWidth());
-    splitter_->setSizes({width - handle - diagram, diagram});
+    const int room = width - splitter_->handleWidth();
+    const int most = std::max(0, room - diagramPanel_->minimumSizeHint().width());
+    // The three columns whole, where the diagram's minimum leaves them room.
+    const int columns = scale_.px(kColumnsWidth) + scrollBarWidth();
+    int panel = 0;
+    if (split_ > 0) {
+        panel = std::clamp(qRound(split_ * room), columns <= most ? columns : 0, most);
+    } else {
+        // Else the diagram's tables whole, the panel what is left.
+        const int tables = std::max(heads_->sizeHint().width(), surfaces_->sizeHint().width()) +
+                           scale_.px(2 * kDiagramMargin);
+        panel = std::max(0, room - tables);
+        if (columns <= most) panel = std::max(panel, columns);
+    }
+    panel = std::min(panel, controlScroll_->maximumWidth());
+    splitter_->setSizes({panel, room - panel});
 }
 
 }  // namespace orvanta

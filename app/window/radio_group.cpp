@@ -43,7 +43,8 @@ void RadioGroup::arrangeItems() {
     if (n == 0) return;
     const double step = (height() - top - 4) / static_cast<double>(n);
     for (int i = 0; i < n; ++i)
-        button(i)->setGeometry(margin, top + static_cast<int>(i * step), width() - 2 * margin,
+        // To the frame on the right, so that the longest item is never cut.
+        button(i)->setGeometry(margin, top + static_cast<int>(i * step), width() - margin - 2,
                                static_cast<int>(step));
 }
 

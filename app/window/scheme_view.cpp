@@ -73,11 +73,18 @@ void SchemeView::showScheme(char EvaporatorKind, std::int32_t SectionSet,
     if (!drawn.isNull()) setImage(drawn);
 }
 
+void SchemeView::setZoom(double zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    update();
+}
+
 void SchemeView::paintEvent(QPaintEvent*) {
     if (image_.isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(0, 0, image_.width() * scale_, image_.height() * scale_), image_);
+    const double scale = scale_ * zoom_;
+    p.drawImage(QRectF(0, 0, image_.width() * scale, image_.height() * scale), image_);
 }
 
 }  // namespace orvanta

@@ -35,7 +35,8 @@ QImage DrawnScheme(char EvaporatorKind, std::int32_t SectionSet, std::int32_t Su
 QImage CaseSchemePicture(const SgCase& sg);
 
 // Draws its image from the top-left corner at the image's own size in design
-// pixels, so that it scales with the rest of the window; never stretched.
+// pixels, so that it scales with the rest of the window, or at a zoom of that
+// where the window is short; never stretched.
 class SchemeView : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +47,8 @@ public:
     // A reheater placement's picture, loaded: shown while the reheater's set
     // is chosen.
     void setPlacementPicture(const QImage& image);
+    // Draws the image at this fraction of its design size, 1 at the start.
+    void setZoom(double zoom);
     // Shows the chosen scheme: the last placement picture loaded for the
     // reheater's set, else the scheme drawn; options with no scheme keep
     // what is shown.
@@ -59,6 +62,7 @@ private:
     void setImage(const QImage& image);
 
     double scale_;
+    double zoom_ = 1;
     QImage image_;
     QImage placement_;
     bool reheater_ = false;  // the reheater's set is shown

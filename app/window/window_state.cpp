@@ -14,7 +14,9 @@ WindowState ReadWindowState() {
     settings.beginGroup(kGroup);
     WindowState state;
     state.size = settings.value("size").toSize();
-    state.splitter = settings.value("splitter").toByteArray();
+    // A share outside (0, 1), or no number, is no split of the user's.
+    const double split = settings.value("split", 0.0).toDouble();
+    state.split = split > 0 && split < 1 ? split : 0;
     state.digits = settings.value("digits", kFullDigits).toInt();
     state.study = ReadStudySettings(settings);
     return state;
@@ -24,7 +26,7 @@ void WriteWindowState(const WindowState& state) {
     QSettings settings;
     settings.beginGroup(kGroup);
     settings.setValue("size", state.size);
-    settings.setValue("splitter", state.splitter);
+    settings.setValue("split", state.split);
     settings.setValue("digits", state.digits);
     WriteStudySettings(settings, state.study);
 }

@@ -4,7 +4,6 @@
 // is the most recent file's, kept with the recent files.)
 #pragma once
 
-#include <QByteArray>
 #include <QSize>
 
 #include "app/tools/study_settings.h"
@@ -13,8 +12,8 @@
 namespace orvanta {
 
 struct WindowState {
-    QSize size;           // invalid: the window's own
-    QByteArray splitter;  // QSplitter::saveState; empty: the window's own split
+    QSize size;        // invalid: the window's own
+    double split = 0;  // the panel's share of the width; 0: the window's own split
     int digits = kFullDigits;
     StudySettings study;
 };

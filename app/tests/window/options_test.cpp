@@ -159,7 +159,11 @@ private slots:
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(w.minimumSize() != w.maximumSize());  // resizable
-        // The controls' panel: 1517 × 858 at 120 pixels per inch, scaled to the screen.
+        // The controls' panel at the size the window asks for: 1517 × 858 at
+        // 120 pixels per inch, scaled to the screen.
+        w.resize(w.sizeHint());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         const double scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120;
         QCOMPARE(w.findChild<QWidget*>("ControlPanel")->size(),
                  QSize(qRound(1517 * scale), qRound(858 * scale)));
@@ -191,10 +195,21 @@ private slots:
             QCOMPARE(Button(w, name)->parent()->objectName(), QString("GB_IS"));
     }
 
-    // Inputs, options and results side by side, left to right, then the picture.
+    // Inputs, options and results side by side, left to right; the picture
+    // right of them in a window as wide as it asks for, under them in a
+    // smaller one.
+    void columns_data() {
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("as designed") << true;
+        QTest::newRow("1024 x 700") << false;
+    }
     void columns() {
+        QFETCH(bool, wide);
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
+        w.resize(wide ? w.sizeHint() : QSize(1024, 700));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         QList<QRect> extents;
         for (const QList<QRect>& rows :
              {Rows(w, kInputColumn), Rows(w, kOptionColumn), Rows(w, kResultColumn)}) {
@@ -205,9 +220,16 @@ private slots:
             }
             extents << extent;
         }
-        extents << Rows(w, {"Image1"}).front();
         for (qsizetype i = 1; i < extents.size(); ++i)
             QVERIFY(extents[i - 1].right() < extents[i].left());
+        const QRect picture = Rows(w, {"Image1"}).front();
+        const QRect bar = Rows(w, {"Panel1"}).front();
+        if (wide) {
+            QVERIFY(extents.back().right() < picture.left());
+        } else {
+            for (const QRect& column : extents) QVERIFY(column.bottom() < bar.top());
+            QVERIFY(bar.bottom() < picture.top());
+        }
     }
 
     // Each row: the buttons clicked in order after the start, then the state.

@@ -51,6 +51,7 @@ private slots:
             splitter->setSizes({300, 780 - 300 - splitter->handleWidth()});
             emit splitter->splitterMoved(300, 1);  // as the user's drag says
             split = splitter->sizes();
+            QCOMPARE(split.front(), 300);
             w.findChild<QAction*>("actionDigits4")->trigger();
             StudyDialog* study = OpenStudy(w);
             auto* input = study->findChild<QComboBox*>("inputCombo");
@@ -61,6 +62,7 @@ private slots:
         }
         const WindowState kept = ReadWindowState();
         QCOMPARE(kept.size, QSize(780, 560));
+        QCOMPARE(kept.split, 300.0 / (300 + split.back()));  // its share
         QCOMPARE(kept.digits, 4);
         QCOMPARE(kept.study.input, QString("Tpw"));
         QCOMPARE(kept.study.values, QString("200:240:10"));
@@ -84,7 +86,7 @@ private slots:
     void nothingKeptIsTheStart() {
         const WindowState none = ReadWindowState();
         QVERIFY(!none.size.isValid());
-        QVERIFY(none.splitter.isEmpty());
+        QCOMPARE(none.split, 0.0);
         QCOMPARE(none.digits, kFullDigits);
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
@@ -92,7 +94,7 @@ private slots:
         w.restoreWindowState(none);
         QCOMPARE(w.size(), start);
         QCOMPARE(w.digits(), kFullDigits);
-        QVERIFY(w.windowState().splitter.isEmpty());
+        QCOMPARE(w.windowState().split, 0.0);
     }
 };
 
