@@ -384,9 +384,17 @@ double Inside(double a, double b, double s) {
     return a + inset + s * (b - a - 2 * inset);
 }
 
+// The sample points of a piece: kSamples evenly spaced, the ends inset.
+double SampleAt(double a, double b, int i) {
+    return Inside(a, b, static_cast<double>(i) / (kSamples - 1));
+}
+
 struct Piece {
     const Stretch* stretch;
     double a, b;
+    // Its samples when the piece is a whole stretch, whose samples the search
+    // for branch changes took at the same points; empty otherwise.
+    std::vector<LocalPoint> samples;
 };
 
 // Each stretch cut where the point's branch changes between two samples, the
@@ -396,12 +404,13 @@ std::vector<Piece> PiecesOf(SectionModel& m) {
     for (const Stretch& st : m.Water().stretches) {
         if (!(st.qB > st.qA)) continue;
         double start = st.qA;
-        double prevQ = Inside(st.qA, st.qB, 0);
-        int prevBranch = m.At(st, prevQ).branch;
+        std::vector<LocalPoint> samples = {m.At(st, SampleAt(st.qA, st.qB, 0))};
         for (int i = 1; i < kSamples; ++i) {
-            const double q = Inside(st.qA, st.qB, static_cast<double>(i) / (kSamples - 1));
-            const int branch = m.At(st, q).branch;
-            if (branch != prevBranch) {
+            const double prevQ = SampleAt(st.qA, st.qB, i - 1);
+            const int prevBranch = samples.back().branch;
+            const double q = SampleAt(st.qA, st.qB, i);
+            samples.push_back(m.At(st, q));
+            if (samples.back().branch != prevBranch) {
                 double lo = prevQ, hi = q;
                 for (int k = 0; k < kBranchHalvings && hi - lo > 0; ++k) {
                     const double mid = 0.5 * (lo + hi);
@@ -409,13 +418,12 @@ std::vector<Piece> PiecesOf(SectionModel& m) {
                     (m.At(st, mid).branch == prevBranch ? lo : hi) = mid;
                 }
                 const double cut = 0.5 * (lo + hi);
-                pieces.push_back({&st, start, cut});
+                pieces.push_back({&st, start, cut, {}});
                 start = cut;
             }
-            prevQ = q;
-            prevBranch = branch;
         }
-        pieces.push_back({&st, start, st.qB});
+        if (start != st.qA) samples.clear();
+        pieces.push_back({&st, start, st.qB, std::move(samples)});
     }
     return pieces;
 }
@@ -480,7 +488,7 @@ SectionSizing SizeSection(SectionModel& m, const SizingInputs& in, const Diagram
     SectionSizing r;
     r.kind = s.kind;
     if (s.dtMin && !(*s.dtMin > 0)) m.Crossed(*s.dtMin, s.dtMinAt);
-    const std::vector<Piece> pieces = PiecesOf(m);
+    std::vector<Piece> pieces = PiecesOf(m);
 
     std::vector<double> breaks = {0};
     for (const Piece& p : pieces) breaks.push_back(p.b);
@@ -501,18 +509,18 @@ SectionSizing SizeSection(SectionModel& m, const SizingInputs& in, const Diagram
     r.U_mean = head > 0 ? Div(1000 * s.load, r.area * head) : 0.0;
     r.dryoutAt = m.Water().dryoutAt;
 
-    SetEnd(r, 0, m.At(*pieces.front().stretch, Inside(pieces.front().a, pieces.front().b, 0)));
     bool first = true;
-    for (const Piece& p : pieces) {
-        std::vector<LocalPoint> samples;
+    for (Piece& p : pieces) {
+        std::vector<LocalPoint>& samples = p.samples;
         for (int i = 0; i < kSamples; ++i) {
-            const double q = Inside(p.a, p.b, static_cast<double>(i) / (kSamples - 1));
-            samples.push_back(m.At(*p.stretch, q));
+            const double q = SampleAt(p.a, p.b, i);
+            if (static_cast<int>(samples.size()) == i) samples.push_back(m.At(*p.stretch, q));
             if (first) {
-                StartExtremes(r, samples.back(), Div(q, s.load));
+                SetEnd(r, 0, samples.front());
+                StartExtremes(r, samples.front(), Div(q, s.load));
                 first = false;
             }
-            Extend(r, samples.back(), Div(q, s.load));
+            Extend(r, samples[i], Div(q, s.load));
         }
         SetEnd(r, 1, samples.back());
         // An extremum between two samples: one more point where the parabola
