@@ -23,13 +23,15 @@ template <typename AlphaOfFlux>
 BoilingPoint SolveBoilingPoint(const TubeWall& wall, double alphaCoolant, double gap,
                                const AlphaOfFlux& alphaWater) {
     const double ratio = Div(wall.dOut, wall.dIn);
+    const double film = ResistanceToWaterFilm(wall, alphaCoolant);
+    // OverallU with the resistance to the film taken once.
     const auto fluxAt = [&](double qi) {
-        return ratio * OverallU(wall, alphaCoolant, alphaWater(qi)) * gap;
+        return ratio * Div(1.0, film + Div(ratio, alphaWater(qi))) * gap;
     };
     // The residual is −flux < 0 at no flux and positive at the flux an
     // infinite film coefficient would pass, which no finite one reaches.
     const auto residual = [&](double qi) { return CheckFinite(qi - fluxAt(qi)); };
-    const double hi = Div(ratio * gap, ResistanceToWaterFilm(wall, alphaCoolant));
+    const double hi = Div(ratio * gap, film);
     const double qi = BracketedRoot(residual, 0.0, hi, residual(0.0), residual(hi),
                                     kBoilingPointTolerance, "boiling heat flux");
     const double alpha = alphaWater(qi);

@@ -56,14 +56,27 @@ double DittusBoelterNu(double Re, double Pr) {
 }
 
 // Cooper, M. G. (1984), Saturation nucleate pool boiling: a simple
-// correlation, IChemE Symp. Ser. 86, 785–793.
-double CooperAlpha(double reducedPressure, double molarMass, double q) {
+// correlation, IChemE Symp. Ser. 86, 785–793: α = 55·p_r^0.12·(−log₁₀ p_r)^−0.55
+// ·M^−0.5·q^0.67.
+constexpr double kCooperFluxExponent = 0.67;
+
+double CooperPressureFactor(double reducedPressure, double molarMass) {
     return CheckFinite(55.0 * Power(reducedPressure, 0.12) * Power(-Log10(reducedPressure), -0.55) *
-                       Power(molarMass, -0.5) * Power(q, 0.67));
+                       Power(molarMass, -0.5));
+}
+
+double CooperAlpha(double reducedPressure, double molarMass, double q) {
+    return CheckFinite(CooperPressureFactor(reducedPressure, molarMass) *
+                       Power(q, kCooperFluxExponent));
 }
 
 // Gungor, K. E., Winterton, R. H. S. (1986), A general correlation for flow
-// boiling in tubes and annuli, Int. J. Heat Mass Transfer 29(3), 351–358.
+// boiling in tubes and annuli, Int. J. Heat Mass Transfer 29(3), 351–358:
+// E = 1 + 24000·Bo^1.16 + 1.37·(1/X_tt)^0.86, S = 1/(1 + 1.15e-6·E²·Re_l^1.17).
+constexpr double kEnhancementBoiling = 24000.0, kEnhancementBoilingExponent = 1.16;
+constexpr double kEnhancementMartinelli = 1.37, kEnhancementMartinelliExponent = 0.86;
+constexpr double kSuppression = 1.15e-6, kSuppressionReynoldsExponent = 1.17;
+
 double InverseMartinelli(double x, double rhoLiquid, double rhoVapour, double muLiquid,
                          double muVapour) {
     if (x == 0) return 0.0;
@@ -76,11 +89,33 @@ double BoilingNumber(double q, double G, double r) {
 }
 
 double BoilingEnhancement(double Bo, double inverseXtt) {
-    return CheckFinite(1.0 + 24000.0 * Power(Bo, 1.16) + 1.37 * Power(inverseXtt, 0.86));
+    return CheckFinite(1.0 + kEnhancementBoiling * Power(Bo, kEnhancementBoilingExponent) +
+                       kEnhancementMartinelli * Power(inverseXtt, kEnhancementMartinelliExponent));
 }
 
 double BoilingSuppression(double E, double ReLiquid) {
-    return Div(1.0, 1.0 + 1.15e-6 * E * E * Power(ReLiquid, 1.17));
+    return Div(1.0, 1.0 + kSuppression * E * E * Power(ReLiquid, kSuppressionReynoldsExponent));
+}
+
+GungorWintertonPoint::GungorWintertonPoint(double alphaLiquid, double ReLiquid, double inverseXtt,
+                                           double G, double r, double cooperFactor)
+    : alphaLiquid_(alphaLiquid),
+      martinelliPart_(CheckFinite(1.0 + kEnhancementMartinelli *
+                                            Power(inverseXtt, kEnhancementMartinelliExponent))),
+      suppressionPart_(CheckFinite(kSuppression * Power(ReLiquid, kSuppressionReynoldsExponent))),
+      logGr_(Log(G * r)),
+      cooperFactor_(cooperFactor) {}
+
+double GungorWintertonPoint::Alpha(double q) const {
+    if (!(q >= 0)) RaiseArithmeticFault(ArithmeticFaultKind::InvalidOperation);
+    // Bo^1.16 and q^0.67 from one logarithm of q.
+    const double logQ = q > 0 ? std::log(q) : 0.0;
+    const double boiling =
+        q > 0 ? kEnhancementBoiling * Exp(kEnhancementBoilingExponent * (logQ - logGr_)) : 0.0;
+    const double E = CheckFinite(martinelliPart_ + boiling);
+    const double S = Div(1.0, 1.0 + suppressionPart_ * E * E);
+    const double pool = q > 0 ? cooperFactor_ * Exp(kCooperFluxExponent * logQ) : 0.0;
+    return CheckFinite(E * alphaLiquid_ + S * pool);
 }
 
 // Groeneveld, D. C. (1973), Post-dryout heat transfer at reactor operating

@@ -53,6 +53,8 @@ double DittusBoelterNu(double Re, double Pr);
 // α_pool = 55·p_r^0.12·(−log₁₀ p_r)^−0.55·M^−0.5·q^0.67, W/(m²·K), q in W/m²
 // (Cooper 1984, a surface roughness of 1 µm).
 double CooperAlpha(double reducedPressure, double molarMass, double q);
+// The part of it that does not depend on q: α_pool = factor·q^0.67.
+double CooperPressureFactor(double reducedPressure, double molarMass);
 inline constexpr double kWaterMolarMass = 18.015;  // kg/kmol
 
 // 1/X_tt = (x/(1 − x))^0.9·(ρ′/ρ″)^0.5·(μ″/μ′)^0.1; 0 at x = 0; 0 ≤ x < 1.
@@ -67,6 +69,24 @@ double BoilingEnhancement(double Bo, double inverseXtt);
 
 // S = 1/(1 + 1.15e-6·E²·Re_l^1.17).
 double BoilingSuppression(double E, double ReLiquid);
+
+// α_w = E·α_l + S·α_pool at one point of a boiling tube as a function of the
+// inner heat flux q alone, W/m² → W/(m²·K): the groups that do not depend on q
+// (α_l, Re_l, 1/X_tt, G·r and Cooper's pressure factor) taken once. The same
+// value as the functions above, to rounding.
+class GungorWintertonPoint {
+public:
+    GungorWintertonPoint(double alphaLiquid, double ReLiquid, double inverseXtt, double G, double r,
+                         double cooperFactor);
+    double Alpha(double q) const;  // q ≥ 0
+
+private:
+    double alphaLiquid_;
+    double martinelliPart_;   // 1 + 1.37·(1/X_tt)^0.86
+    double suppressionPart_;  // 1.15e-6·Re_l^1.17
+    double logGr_;            // ln(G·r), so that Bo^1.16 = exp(1.16·(ln q − ln(G·r)))
+    double cooperFactor_;
+};
 
 inline constexpr ValidityRange kGungorWintertonDiameter{"Gungor-Winterton", "d_i", "m", 0.003,
                                                         0.032};

@@ -324,15 +324,12 @@ private:
         pt.ReW = Div(waterFlux_ * (1 - x) * wall_.dIn, l.mu);
         const double alphaL = DittusBoelterNu(pt.ReW, l.Pr) * Div(l.lambda, wall_.dIn);
         const double invXtt = InverseMartinelli(x, l.rho, v.rho, l.mu, v.mu);
-        const double pr = Div(water_.p, PKR);
-        const double ReL = pt.ReW;
-        const auto alphaW = [&](double qi) {
-            const double E =
-                BoilingEnhancement(BoilingNumber(qi, waterFlux_, saturation_.r), invXtt);
-            return CheckFinite(E * alphaL +
-                               BoilingSuppression(E, ReL) * CooperAlpha(pr, kWaterMolarMass, qi));
-        };
-        const BoilingPoint b = SolveBoilingPoint(wall_, pt.alphaC, pt.gap, alphaW);
+        if (!cooperFactor_)
+            cooperFactor_ = CooperPressureFactor(Div(water_.p, PKR), kWaterMolarMass);
+        const GungorWintertonPoint gw(alphaL, pt.ReW, invXtt, waterFlux_, saturation_.r,
+                                      *cooperFactor_);
+        const BoilingPoint b =
+            SolveBoilingPoint(wall_, pt.alphaC, pt.gap, [&](double qi) { return gw.Alpha(qi); });
         pt.alphaW = b.alphaWater;
         pt.U = b.U;
     }
@@ -367,6 +364,7 @@ private:
     std::vector<double> coolantBranches_;
     std::vector<double> waterRegions_;  // where the water's IF97 region changes, °C
     SaturatedWater saturation_;
+    std::optional<double> cooperFactor_;  // of the section's pressure, at its first boiling point
     double flowArea_ = 0, hydraulic_ = 0, coolantFlux_ = 0, waterFlux_ = 0;
     std::vector<Warning> warnings_;
 };
