@@ -482,14 +482,34 @@ std::optional<double> ParabolaVertex(const std::vector<LocalPoint>& samples, con
     return static_cast<double>(best) + shift;
 }
 
+// The piece's surface integrand 1/(U·gap) from its samples, which lie evenly
+// from one inset end to the other; the two slivers outside them, each a
+// kEndInset share of the piece, taken at their end sample's value.
+PieceEstimate SamplesEstimate(const Piece& p) {
+    std::vector<double> values;
+    for (const LocalPoint& pt : p.samples) values.push_back(Div(1.0, pt.U * pt.gap));
+    const double inset = kEndInset * (p.b - p.a);
+    PieceEstimate e = RombergEstimate(values, p.a + inset, p.b - inset);
+    e.value += inset * (values.front() + values.back());
+    return e;
+}
+
 SectionSizing SizeSection(SectionModel& m, const SizingInputs& in, const DiagramSection& s) {
     SectionSizing r;
     r.kind = s.kind;
     if (s.dtMin && !(*s.dtMin > 0)) m.Crossed(*s.dtMin, s.dtMinAt);
     std::vector<Piece> pieces = PiecesOf(m);
 
+    // Every piece's samples first: they give the extremes and a first estimate
+    // of the piece's surface.
     std::vector<double> breaks = {0};
-    for (const Piece& p : pieces) breaks.push_back(p.b);
+    std::vector<std::optional<PieceEstimate>> first;
+    for (Piece& p : pieces) {
+        for (int i = static_cast<int>(p.samples.size()); i < kSamples; ++i)
+            p.samples.push_back(m.At(*p.stretch, SampleAt(p.a, p.b, i)));
+        breaks.push_back(p.b);
+        first.push_back(SamplesEstimate(p));
+    }
     std::size_t current = 0;
     const auto integrand = [&](double q) {
         while (current + 1 < pieces.size() && q > pieces[current].b) ++current;
@@ -499,7 +519,8 @@ SectionSizing SizeSection(SectionModel& m, const SizingInputs& in, const Diagram
     };
     const std::string what = std::string(SectionName(s.kind)) + " surface";
     // q in kW, the surface in m²: 1000·∫dq/(U·gap).
-    r.area = 1000 * IntegrateByPieces(integrand, breaks, kSurfaceTolerance, what.c_str()).value;
+    r.area =
+        1000 * IntegrateByPieces(integrand, breaks, first, kSurfaceTolerance, what.c_str()).value;
 
     const SectionGeometry& g = in.geometry[s.kind];
     r.length = Div(r.area, g.tubes * std::numbers::pi * g.d_out * 1e-3);
@@ -507,16 +528,15 @@ SectionSizing SizeSection(SectionModel& m, const SizingInputs& in, const Diagram
     r.U_mean = head > 0 ? Div(1000 * s.load, r.area * head) : 0.0;
     r.dryoutAt = m.Water().dryoutAt;
 
-    bool first = true;
-    for (Piece& p : pieces) {
-        std::vector<LocalPoint>& samples = p.samples;
+    bool firstPoint = true;
+    for (const Piece& p : pieces) {
+        const std::vector<LocalPoint>& samples = p.samples;
         for (int i = 0; i < kSamples; ++i) {
             const double q = SampleAt(p.a, p.b, i);
-            if (static_cast<int>(samples.size()) == i) samples.push_back(m.At(*p.stretch, q));
-            if (first) {
+            if (firstPoint) {
                 SetEnd(r, 0, samples.front());
                 StartExtremes(r, samples.front(), Div(q, s.load));
-                first = false;
+                firstPoint = false;
             }
             Extend(r, samples[i], Div(q, s.load));
         }

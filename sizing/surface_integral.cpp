@@ -54,9 +54,49 @@ bool LessError(const Piece& x, const Piece& y) {
 
 Integral IntegrateByPieces(const std::function<double(double)>& f,
                            const std::vector<double>& breaks, double relTol, const char* what) {
+    return IntegrateByPieces(f, breaks, {}, relTol, what);
+}
+
+PieceEstimate RombergEstimate(const std::vector<double>& values, double a, double b) {
+    const std::size_t intervals = values.size() - 1;
+    if (values.size() < 5 || (intervals & (intervals - 1)) != 0)
+        throw CalculationError(StopCode::BadArgument, "Romberg: " + std::to_string(values.size()) +
+                                                          " values are not 2^k + 1 with k >= 2");
+    // diagonal[k]: the trapezoid sum on every 2^(K−k)-th value (K levels in
+    // all), extrapolated k times.
+    std::vector<double> previous, row, diagonal;
+    for (std::size_t step = intervals; step >= 1; step /= 2) {
+        double sum = 0.5 * (values.front() + values.back());
+        for (std::size_t i = step; i < intervals; i += step) sum += values[i];
+        row = {sum * (b - a) * static_cast<double>(step) / static_cast<double>(intervals)};
+        double factor = 1;
+        for (std::size_t m = 1; m <= previous.size(); ++m) {
+            factor *= 4;
+            row.push_back(row[m - 1] + (row[m - 1] - previous[m - 1]) / (factor - 1));
+        }
+        diagonal.push_back(row.back());
+        previous = row;
+    }
+    // The last two corrections, so that one that vanishes by chance does not
+    // pass for convergence.
+    const std::size_t k = diagonal.size() - 1;
+    const double error =
+        std::fabs(diagonal[k] - diagonal[k - 1]) + std::fabs(diagonal[k - 1] - diagonal[k - 2]);
+    return {CheckFinite(diagonal[k]), CheckFinite(error)};
+}
+
+Integral IntegrateByPieces(const std::function<double(double)>& f,
+                           const std::vector<double>& breaks,
+                           const std::vector<std::optional<PieceEstimate>>& first, double relTol,
+                           const char* what) {
     std::vector<Piece> heap;
-    for (std::size_t i = 1; i < breaks.size(); ++i)
-        if (breaks[i] > breaks[i - 1]) heap.push_back(Rule(f, breaks[i - 1], breaks[i]));
+    for (std::size_t i = 1; i < breaks.size(); ++i) {
+        if (!(breaks[i] > breaks[i - 1])) continue;
+        if (i - 1 < first.size() && first[i - 1])
+            heap.push_back({breaks[i - 1], breaks[i], first[i - 1]->value, first[i - 1]->error});
+        else
+            heap.push_back(Rule(f, breaks[i - 1], breaks[i]));
+    }
     std::make_heap(heap.begin(), heap.end(), LessError);
     const auto total = [&](double Piece::*part) {
         double sum = 0;

@@ -2,9 +2,12 @@
 // points where it changes branch: adaptive Gauss–Kronrod (7, 15) on every
 // piece, the piece with the largest error estimate halved until the whole
 // estimate is within the relative tolerance, at most kMaxSubintervals pieces.
+// A piece whose values the caller already has at evenly spaced points may
+// start from their Romberg estimate instead of the rule.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace orvanta {
@@ -24,5 +27,23 @@ struct Integral {
 // kMaxSubintervals pieces do not reach relTol.
 Integral IntegrateByPieces(const std::function<double(double)>& f,
                            const std::vector<double>& breaks, double relTol, const char* what);
+
+// A piece's integral and the estimate of its error, known before the rule.
+struct PieceEstimate {
+    double value, error;
+};
+
+// The same, where first[i], when given, stands for the rule on the piece from
+// breaks[i] to breaks[i + 1] until that piece is halved.
+Integral IntegrateByPieces(const std::function<double(double)>& f,
+                           const std::vector<double>& breaks,
+                           const std::vector<std::optional<PieceEstimate>>& first, double relTol,
+                           const char* what);
+
+// From values at 2^k + 1 evenly spaced points from a to b, ends included
+// (k ≥ 2): Romberg's extrapolation of the trapezoid sums to the last column,
+// the error the sum of the last two changes along its diagonal. Other counts
+// raise CalculationError.
+PieceEstimate RombergEstimate(const std::vector<double>& values, double a, double b);
 
 }  // namespace orvanta

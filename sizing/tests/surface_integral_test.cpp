@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
 
+#include "common/errors.h"
 #include "common/testing/test_support.h"
 
 namespace orvanta {
@@ -62,6 +66,63 @@ TEST(SurfaceIntegral, StopsAtThePieceLimit) {
                                    "economizer surface"),
                  "economizer surface: the integral has not reached a relative accuracy of 1e-07 "
                  "in 2000 pieces");
+}
+
+std::vector<double> Values(double (*f)(double), double a, double b, int n) {
+    std::vector<double> v;
+    for (int i = 0; i < n; ++i) v.push_back(f(a + (b - a) * i / (n - 1)));
+    return v;
+}
+
+TEST(RombergEstimate, ClosedFormsFromEvenlySpacedValues) {
+    // ∫₀¹ eˣ = e − 1, ∫₀^π sin = 2, ∫₁² 1/x = ln 2; 33 values each.
+    struct Row {
+        double (*f)(double);
+        double a, b, exact;
+    };
+    const Row rows[] = {{[](double x) { return std::exp(x); }, 0, 1, std::exp(1.0) - 1},
+                        {[](double x) { return std::sin(x); }, 0, std::numbers::pi, 2},
+                        {[](double x) { return 1 / x; }, 1, 2, std::log(2.0)}};
+    for (const Row& r : rows) {
+        const PieceEstimate e = RombergEstimate(Values(r.f, r.a, r.b, 33), r.a, r.b);
+        EXPECT_NEAR(e.value, r.exact, 1e-11 * r.exact);
+        // A bound, well above the true error, yet small for a smooth function.
+        EXPECT_GT(e.error, std::fabs(e.value - r.exact));
+        EXPECT_LT(e.error, 1e-5 * r.exact);
+    }
+}
+
+TEST(RombergEstimate, AnEndSingularityShowsInTheError) {
+    // √x at 0: the extrapolation does not converge, and the error says so.
+    const PieceEstimate e =
+        RombergEstimate(Values([](double x) { return std::sqrt(x); }, 0, 1, 33), 0, 1);
+    EXPECT_GT(e.error, std::fabs(e.value - 2.0 / 3.0));
+    EXPECT_GT(e.error, 1e-4);
+}
+
+TEST(RombergEstimate, RefusesOtherCounts) {
+    for (int n : {3, 4, 6, 32})
+        EXPECT_THROW(RombergEstimate(std::vector<double>(n, 1.0), 0, 1), CalculationError) << n;
+}
+
+TEST(SurfaceIntegral, FirstEstimatesStandUntilTheirPieceIsHalved) {
+    // A good first estimate is taken as it stands; a poor one (its error too
+    // large) is replaced by the rules on the halves.
+    const auto f = [](double x) { return std::exp(x); };
+    int calls = 0;
+    const auto counted = [&](double x) {
+        ++calls;
+        return f(x);
+    };
+    const double exact = std::exp(2.0) - 1;
+    const std::vector<std::optional<PieceEstimate>> good = {PieceEstimate{std::exp(1.0) - 1, 0},
+                                                            std::nullopt};
+    const Integral I = IntegrateByPieces(counted, {0, 1, 2}, good, 1e-10, "test");
+    EXPECT_NEAR(I.value, exact, 1e-10 * exact);
+    EXPECT_EQ(calls, 15);  // the second piece's rule only
+    const std::vector<std::optional<PieceEstimate>> poor = {PieceEstimate{1.5, 0.3},
+                                                            PieceEstimate{4.7, 0.1}};
+    EXPECT_NEAR(IntegrateByPieces(f, {0, 1, 2}, poor, 1e-10, "test").value, exact, 1e-10 * exact);
 }
 
 TEST(SurfaceIntegral, EmptyPiecesAreSkipped) {
