@@ -222,6 +222,14 @@ public:
     }
 
     const WaterPath& Water() const { return water_; }
+
+    // Whether the water on a two-phase stretch has the quality x at q. Where
+    // boiling starts (x = 0) 1/X_tt goes as x^0.9, and at dry steam (x = 1)
+    // Groeneveld's Y as (1 − x)^0.4: the surface integrand follows a power of
+    // the distance to such a point.
+    bool TwoPhaseAtQuality(const Stretch& st, double q, double x) const {
+        return st.regime != WaterRegime::SinglePhase && QualityAt(q) == x;
+    }
     double WaterFlux() const { return waterFlux_; }
 
     LocalPoint At(const Stretch& st, double q) {
@@ -233,7 +241,7 @@ public:
             tWater = TemperatureAt(st, water_.p, h);
         } else {
             tWater = TS_P(water_.p);
-            x = std::clamp(Div(h - water_.hLiquid, water_.hVapour - water_.hLiquid), 0.0, 1.0);
+            x = QualityAt(q);
         }
         pt.gap = CheckFinite(pt.tCoolant - tWater);
         if (!(pt.gap > 0)) Crossed(pt.gap, Div(q, s_.load));
@@ -253,6 +261,11 @@ public:
         pt.tWall =
             CheckFinite(pt.tCoolant - pt.qOuter * (Div(1.0, pt.alphaC) + wall_.foulingCoolant));
         return pt;
+    }
+
+    double QualityAt(double q) const {
+        const double h = EnthalpyAt(water_, q, s_.load);
+        return std::clamp(Div(h - water_.hLiquid, water_.hVapour - water_.hLiquid), 0.0, 1.0);
     }
 
     [[noreturn]] void Crossed(double gap, double at) const {
@@ -503,12 +516,13 @@ SectionSizing SizeSection(SectionModel& m, const SizingInputs& in, const Diagram
     // Every piece's samples first: they give the extremes and a first estimate
     // of the piece's surface.
     std::vector<double> breaks = {0};
-    std::vector<std::optional<PieceEstimate>> first;
+    std::vector<PieceHints> hints;
     for (Piece& p : pieces) {
         for (int i = static_cast<int>(p.samples.size()); i < kSamples; ++i)
             p.samples.push_back(m.At(*p.stretch, SampleAt(p.a, p.b, i)));
         breaks.push_back(p.b);
-        first.push_back(SamplesEstimate(p));
+        hints.push_back({SamplesEstimate(p), m.TwoPhaseAtQuality(*p.stretch, p.a, 0),
+                         m.TwoPhaseAtQuality(*p.stretch, p.b, 1)});
     }
     std::size_t current = 0;
     const auto integrand = [&](double q) {
@@ -520,7 +534,7 @@ SectionSizing SizeSection(SectionModel& m, const SizingInputs& in, const Diagram
     const std::string what = std::string(SectionName(s.kind)) + " surface";
     // q in kW, the surface in m²: 1000·∫dq/(U·gap).
     r.area =
-        1000 * IntegrateByPieces(integrand, breaks, first, kSurfaceTolerance, what.c_str()).value;
+        1000 * IntegrateByPieces(integrand, breaks, hints, kSurfaceTolerance, what.c_str()).value;
 
     const SectionGeometry& g = in.geometry[s.kind];
     r.length = Div(r.area, g.tubes * std::numbers::pi * g.d_out * 1e-3);

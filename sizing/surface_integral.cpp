@@ -29,21 +29,53 @@ constexpr std::array<double, 4> kGauss = {
     0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
     0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
 
-struct Piece {
-    double a, b, value, error;
+// One piece of the breaks and the change of variable q(u), u from 0 to 1, its
+// rules take it through: q = a + w·u, a + w·u² to flatten a power at its
+// start, b − w·(1 − u)² at its end, a + w·u²(3 − 2u) at both.
+struct Part {
+    double a, w;
+    bool start, end;
+
+    double At(double u) const {
+        if (start && end) return a + w * (u * u * (3 - 2 * u));
+        if (start) return a + w * (u * u);
+        if (end) return a + w - w * ((1 - u) * (1 - u));
+        return a + w * u;
+    }
+    double Slope(double u) const {
+        if (start && end) return w * (6 * u * (1 - u));
+        if (start) return w * (2 * u);
+        if (end) return w * (2 * (1 - u));
+        return w;
+    }
 };
 
-Piece Rule(const std::function<double(double)>& f, double a, double b) {
-    const double centre = 0.5 * (a + b), half = 0.5 * (b - a);
-    const double fc = CheckFinite(f(centre));
+// [u0, u1] of a part.
+struct Piece {
+    double u0, u1, value, error;
+    std::size_t part;
+};
+
+Piece Rule(const std::function<double(double)>& f, const std::vector<Part>& parts, std::size_t part,
+           double u0, double u1) {
+    const Part& p = parts[part];
+    const double b = p.a + p.w;
+    const auto g = [&](double u) {
+        // Inside the part even where the change of variable rounds onto an end.
+        const double q = std::clamp(p.At(u), std::nextafter(p.a, b), std::nextafter(b, p.a));
+        return CheckFinite(f(q)) * p.Slope(u);
+    };
+    const double centre = 0.5 * (u0 + u1), half = 0.5 * (u1 - u0);
+    const double fc = CheckFinite(g(centre));
     double kronrod = kKronrod[7] * fc, gauss = kGauss[3] * fc;
     for (int i = 0; i < 7; ++i) {
         const double dx = half * kNodes[i];
-        const double pair = CheckFinite(f(centre - dx)) + CheckFinite(f(centre + dx));
+        const double pair = CheckFinite(g(centre - dx)) + CheckFinite(g(centre + dx));
         kronrod += kKronrod[i] * pair;
         if (i % 2 == 1) gauss += kGauss[i / 2] * pair;
     }
-    return {a, b, CheckFinite(kronrod * half), CheckFinite(std::fabs((kronrod - gauss) * half))};
+    return {u0, u1, CheckFinite(kronrod * half), CheckFinite(std::fabs((kronrod - gauss) * half)),
+            part};
 }
 
 bool LessError(const Piece& x, const Piece& y) {
@@ -86,16 +118,19 @@ PieceEstimate RombergEstimate(const std::vector<double>& values, double a, doubl
 }
 
 Integral IntegrateByPieces(const std::function<double(double)>& f,
-                           const std::vector<double>& breaks,
-                           const std::vector<std::optional<PieceEstimate>>& first, double relTol,
-                           const char* what) {
+                           const std::vector<double>& breaks, const std::vector<PieceHints>& hints,
+                           double relTol, const char* what) {
     std::vector<Piece> heap;
+    std::vector<Part> parts;
     for (std::size_t i = 1; i < breaks.size(); ++i) {
         if (!(breaks[i] > breaks[i - 1])) continue;
-        if (i - 1 < first.size() && first[i - 1])
-            heap.push_back({breaks[i - 1], breaks[i], first[i - 1]->value, first[i - 1]->error});
+        const PieceHints hint = i - 1 < hints.size() ? hints[i - 1] : PieceHints{};
+        parts.push_back(
+            {breaks[i - 1], breaks[i] - breaks[i - 1], hint.powerAtStart, hint.powerAtEnd});
+        if (hint.first)
+            heap.push_back({0, 1, hint.first->value, hint.first->error, parts.size() - 1});
         else
-            heap.push_back(Rule(f, breaks[i - 1], breaks[i]));
+            heap.push_back(Rule(f, parts, parts.size() - 1, 0, 1));
     }
     std::make_heap(heap.begin(), heap.end(), LessError);
     const auto total = [&](double Piece::*part) {
@@ -115,14 +150,15 @@ Integral IntegrateByPieces(const std::function<double(double)>& f,
         std::pop_heap(heap.begin(), heap.end(), LessError);
         const Piece worst = heap.back();
         heap.pop_back();
-        const double mid = 0.5 * (worst.a + worst.b);
-        if (!(mid > worst.a && mid < worst.b))
+        const double mid = 0.5 * (worst.u0 + worst.u1);
+        const Part& part = parts[worst.part];
+        if (!(part.At(mid) > part.At(worst.u0) && part.At(mid) < part.At(worst.u1)))
             throw CalculationError(StopCode::SizingNoConvergence,
                                    std::string(what) + ": the integrand is not smooth enough " +
-                                       "to integrate near " + FormatShortest(mid));
-        heap.push_back(Rule(f, worst.a, mid));
+                                       "to integrate near " + FormatShortest(part.At(mid)));
+        heap.push_back(Rule(f, parts, worst.part, worst.u0, mid));
         std::push_heap(heap.begin(), heap.end(), LessError);
-        heap.push_back(Rule(f, mid, worst.b));
+        heap.push_back(Rule(f, parts, worst.part, mid, worst.u1));
         std::push_heap(heap.begin(), heap.end(), LessError);
     }
 }

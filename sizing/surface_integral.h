@@ -33,12 +33,20 @@ struct PieceEstimate {
     double value, error;
 };
 
-// The same, where first[i], when given, stands for the rule on the piece from
-// breaks[i] to breaks[i + 1] until that piece is halved.
+// What the caller knows of the piece from breaks[i] to breaks[i + 1].
+struct PieceHints {
+    // Stands for the rule on the piece until the piece is halved.
+    std::optional<PieceEstimate> first;
+    // The integrand goes as a power below one of the distance to that end
+    // (its derivative unbounded there): the rules take the piece through a
+    // change of variable q − a ∝ u² that flattens it.
+    bool powerAtStart = false, powerAtEnd = false;
+};
+
+// The same, with hints[i] for the piece from breaks[i] to breaks[i + 1].
 Integral IntegrateByPieces(const std::function<double(double)>& f,
-                           const std::vector<double>& breaks,
-                           const std::vector<std::optional<PieceEstimate>>& first, double relTol,
-                           const char* what);
+                           const std::vector<double>& breaks, const std::vector<PieceHints>& hints,
+                           double relTol, const char* what);
 
 // From values at 2^k + 1 evenly spaced points from a to b, ends included
 // (k ≥ 2): Romberg's extrapolation of the trapezoid sums to the last column,

@@ -115,14 +115,36 @@ TEST(SurfaceIntegral, FirstEstimatesStandUntilTheirPieceIsHalved) {
         return f(x);
     };
     const double exact = std::exp(2.0) - 1;
-    const std::vector<std::optional<PieceEstimate>> good = {PieceEstimate{std::exp(1.0) - 1, 0},
-                                                            std::nullopt};
+    const std::vector<PieceHints> good = {{PieceEstimate{std::exp(1.0) - 1, 0}}, {}};
     const Integral I = IntegrateByPieces(counted, {0, 1, 2}, good, 1e-10, "test");
     EXPECT_NEAR(I.value, exact, 1e-10 * exact);
     EXPECT_EQ(calls, 15);  // the second piece's rule only
-    const std::vector<std::optional<PieceEstimate>> poor = {PieceEstimate{1.5, 0.3},
-                                                            PieceEstimate{4.7, 0.1}};
+    const std::vector<PieceHints> poor = {{PieceEstimate{1.5, 0.3}}, {PieceEstimate{4.7, 0.1}}};
     EXPECT_NEAR(IntegrateByPieces(f, {0, 1, 2}, poor, 1e-10, "test").value, exact, 1e-10 * exact);
+}
+
+TEST(SurfaceIntegral, PowersAtTheEndsAgainstClosedForms) {
+    // ∫₀¹ x^0.3 = 1/1.3 and ∫₀¹ (1 − x)^0.4 = 1/1.4, with the end hinted or
+    // not, and both ends of x^0.2·(1 − x)^0.6 = B(1.2, 1.6), of Γ's closed form;
+    // the hint must not spoil a smooth integrand either (eˣ).
+    struct Row {
+        double (*f)(double);
+        bool start, end;
+        double exact;
+    };
+    const double beta = std::tgamma(1.2) * std::tgamma(1.6) / std::tgamma(2.8);
+    const Row rows[] = {
+        {[](double x) { return std::pow(x, 0.3); }, true, false, 1 / 1.3},
+        {[](double x) { return std::pow(x, 0.3); }, false, false, 1 / 1.3},
+        {[](double x) { return std::pow(1 - x, 0.4); }, false, true, 1 / 1.4},
+        {[](double x) { return std::pow(x, 0.2) * std::pow(1 - x, 0.6); }, true, true, beta},
+        {[](double x) { return std::exp(x); }, true, true, std::exp(1.0) - 1},
+    };
+    for (const Row& r : rows) {
+        const std::vector<PieceHints> hints = {{std::nullopt, r.start, r.end}};
+        const Integral I = IntegrateByPieces(r.f, {0, 1}, hints, 1e-10, "test");
+        EXPECT_NEAR(I.value, r.exact, 1e-10 * r.exact) << r.start << r.end << r.exact;
+    }
 }
 
 TEST(SurfaceIntegral, EmptyPiecesAreSkipped) {
