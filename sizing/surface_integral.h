@@ -17,7 +17,7 @@ inline constexpr int kMaxSubintervals = 2000;
 
 struct Integral {
     double value;
-    double errorEstimate;  // the sum of the pieces' |K15 − G7|
+    double errorEstimate;  // the sum of the pieces' |K15 − G7| or Romberg estimates
     int pieces;
 };
 
