@@ -12,6 +12,7 @@
 #include "sizing/boiling_point.h"
 #include "sizing/bracketed_root.h"
 #include "sizing/correlations.h"
+#include "sizing/remembered_inverse.h"
 #include "sizing/sizing_error.h"
 #include "sizing/surface_integral.h"
 #include "water/region_bounds.h"
@@ -173,16 +174,6 @@ double Claimed(double p, double t) {
     return t;
 }
 
-// The temperature at which H_PT(p, t) = h inside a single-phase stretch: the
-// exact inverse of the enthalpy the diagram follows, to a few ulps.
-double TemperatureAt(const Stretch& st, double p, double h) {
-    if (h == st.hA) return st.tA;
-    if (h == st.hB) return st.tB;
-    const auto residual = [&](double t) { return H_PT(p, Claimed(p, t)) - h; };
-    return BracketedRoot(residual, st.tA, st.tB, st.hA - h, st.hB - h, 1e-15,
-                         "water temperature from enthalpy");
-}
-
 // What one point of a section gives.
 struct LocalPoint {
     double gap = 0, tCoolant = 0;
@@ -219,6 +210,8 @@ public:
             water_.stretches.size() > 1)
             saturation_ = props.saturation(water_.p);
         if (IsLiquidMetal(in.diagram.coolant)) Check(kUshakovPitch, g_.pitch, "coolant side");
+        for (const Stretch& st : water_.stretches)
+            temperatures_.emplace_back(st.tA, st.hA, st.tB, st.hB);
     }
 
     const WaterPath& Water() const { return water_; }
@@ -238,7 +231,7 @@ public:
         const double h = EnthalpyAt(water_, q, s_.load);
         double tWater = 0, x = 0;
         if (st.regime == WaterRegime::SinglePhase) {
-            tWater = TemperatureAt(st, water_.p, h);
+            tWater = WaterTemperature(st, h);
         } else {
             tWater = TS_P(water_.p);
             x = QualityAt(q);
@@ -289,6 +282,23 @@ private:
         int n = 0;
         for (double b : thresholds) n += t >= b;
         return n;
+    }
+
+    // The temperature at which H_PT(p, t) = h inside a single-phase stretch:
+    // the exact inverse of the enthalpy the diagram follows, to a few ulps.
+    // Remembered roots start the search only where H_PT is one explicit
+    // equation, rising in t: one region, and not region 3, whose enthalpy
+    // comes from a density search.
+    double WaterTemperature(const Stretch& st, double h) {
+        const double p = water_.p;
+        const auto enthalpy = [p](double t) { return H_PT(p, Claimed(p, t)); };
+        const auto rising = [&](double t1, double t2) {
+            const int region = TemperatureBranch(t1, waterRegions_);
+            const bool region3 = p >= if97::kP13 && region == 1;
+            return t1 < t2 && region == TemperatureBranch(t2, waterRegions_) && !region3;
+        };
+        return temperatures_[static_cast<std::size_t>(&st - water_.stretches.data())].At(
+            h, enthalpy, rising, 1e-15, "water temperature from enthalpy");
     }
 
     void CoolantSide(LocalPoint& pt) {
@@ -378,6 +388,7 @@ private:
     std::vector<double> waterRegions_;  // where the water's IF97 region changes, °C
     SaturatedWater saturation_;
     std::optional<double> cooperFactor_;  // of the section's pressure, at its first boiling point
+    std::vector<RememberedInverse> temperatures_;  // of H_PT, one per stretch
     double flowArea_ = 0, hydraulic_ = 0, coolantFlux_ = 0, waterFlux_ = 0;
     std::vector<Warning> warnings_;
 };
