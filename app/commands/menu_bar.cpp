@@ -53,6 +53,11 @@ void FillRecent(QMenu* recent, Tfm_LR1& window) {
 
 }  // namespace
 
+QString LanguageActionName(Language language) {
+    return language == Language::English ? QStringLiteral("actionLanguageEnglish")
+                                         : QStringLiteral("actionLanguageSpecified");
+}
+
 QString AboutText() {
     return QStringLiteral(
                "<h3>Orvanta %1</h3>"
@@ -122,6 +127,21 @@ QMenuBar* CreateMenuBar(Tfm_LR1& w) {
         a->setChecked(n == w.digits());
         digitChoice->addAction(a);
         QObject::connect(a, &QAction::triggered, digits, [&w, n] { w.setDigits(n); });
+    }
+
+    // Each language named in itself; the window follows at once.
+    QMenu* language = view->addMenu(QStringLiteral("&Language"));
+    language->setObjectName("LanguageMenu");
+    auto* languageChoice = new QActionGroup(language);
+    for (auto [choice, text] : {std::pair{Language::Specified, "Русский / as specified"},
+                                std::pair{Language::English, "English"}}) {
+        QAction* a = language->addAction(QString::fromUtf8(text));
+        a->setObjectName(LanguageActionName(choice));
+        a->setCheckable(true);
+        a->setChecked(choice == CurrentLanguage());
+        languageChoice->addAction(a);
+        QObject::connect(a, &QAction::triggered, language,
+                         [&w, choice = choice] { w.setLanguage(choice); });
     }
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));

@@ -10,6 +10,7 @@
 #include <QTextStream>
 #include <optional>
 
+#include "app/i18n/language.h"
 #include "app/report/report.h"
 #include "app/window/U_LR1.h"
 #include "app/window/labeled_edit.h"
@@ -72,12 +73,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvanta");
     QTextStream err(stderr);
+    // --english first: everything in View ▸ Language ▸ English.
+    if (argc > 1 && QByteArray(argv[1]) == "--english") {
+        orvanta::UseLanguage(orvanta::Language::English);
+        --argc;
+        ++argv;
+    }
     const bool diagram = argc == 3 && QByteArray(argv[1]) == "--diagram";
     const bool schemes = argc == 3 && QByteArray(argv[1]) == "--schemes";
     const std::optional<QSize> size =
         argc == 4 && QByteArray(argv[1]) == "--size" ? WindowSize(argv[2]) : std::nullopt;
     if (argc != 2 && !diagram && !schemes && !size) {
-        err << "usage: screenshot [--diagram | --schemes | --size WxH] <file.png>\n";
+        err << "usage: screenshot [--english] [--diagram | --schemes | --size WxH] <file.png>\n";
         return 2;
     }
     if (schemes) {

@@ -4,7 +4,10 @@
 
 #include <QLocale>
 #include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <string>
@@ -23,6 +26,14 @@ struct ReportedErrors {
         return [this](const QString& text) { texts << text; };
     }
 };
+
+// The user's settings in a folder of the test's own, for the test's whole run.
+inline bool KeepSettingsIn(const QTemporaryDir& folder) {
+    QStandardPaths::setTestModeEnabled(true);
+    if (!folder.isValid()) return false;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    return true;
+}
 
 inline LabeledEdit* Field(const Tfm_LR1& w, const char* name) {
     return w.findChild<LabeledEdit*>(name);

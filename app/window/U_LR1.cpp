@@ -55,6 +55,7 @@ Tfm_LR1::Tfm_LR1(ErrorReporter reporter, QWidget* parent)
     menuBar_ = CreateMenuBar(*this);
     layout()->setMenuBar(menuBar_);
     refineControls();
+    retranslate();
     connectHandlers();
     loading_ = true;
     FormCreate(this);
@@ -111,7 +112,7 @@ void Tfm_LR1::connectHandlers() {
 
 void Tfm_LR1::showScheme() {
     const int item = RG_WklPE->itemIndex();
-    Image1->showScheme(sg_.EvaporatorKind, sg_.SectionSet,
+    Image1->showScheme(sg_.EvaporatorKind, sg_.SectionSet, sg_.ReheaterPlacement,
                        item < 0 ? kSuperheaterSeries : kSuperheaterChoices[item].placement);
 }
 

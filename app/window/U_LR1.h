@@ -25,6 +25,7 @@
 #include "app/diagram/diagram_view.h"
 #include "app/diagram/heads_table.h"
 #include "app/diagram/surfaces_table.h"
+#include "app/i18n/language.h"
 #include "app/tools/study_settings.h"
 #include "app/window/design_scale.h"
 #include "app/window/error_report.h"
@@ -93,6 +94,8 @@ public:
     // ---- Presentation -----------------------------------------------------------
     int digits() const { return digits_; }
     void setDigits(int digits);
+    // View ▸ Language: the translator changed and the window retranslated at once.
+    void setLanguage(Language language);
     QString decimalSeparator() const;
     // A number as the result fields show it.
     QString shownNumber(double value) const;
@@ -103,8 +106,8 @@ public:
     std::optional<CaseOutcome> diagramOutcome() const;
 
     // ---- Kept between runs --------------------------------------------------------
-    // The size, the split once the user moved it, the digits and the study's
-    // settings; written to the settings when the window closes.
+    // The size, the split once the user moved it, the digits, the study's
+    // settings and the language; written to the settings when the window closes.
     WindowState windowState() const;
     // Puts them back, the size bounded by the screen; digits View does not offer are left.
     void restoreWindowState(const WindowState& state);
@@ -142,9 +145,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // Return on an option calculates, as it does on an input.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // View ▸ Language: every caption, item, tooltip and the picture again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
+    // The captions, items and tooltips in the current language.
+    void retranslate();
     // Read-only results, tooltips, Return and the order of Tab.
     void refineControls();
     void updateTitle();

@@ -1,20 +1,21 @@
 // The window and its case file: the case read from and written into the
 // controls, the stale and modified marks, closing and dropping.
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMimeData>
 #include <utility>
 
 #include "app/commands/case_file_actions.h"
 #include "app/diagram/diagram_colours.h"
+#include "app/i18n/language.h"
 #include "app/window/U_LR1.h"
 #include "app/window/edit_field_inputs.h"
+#include "app/window/window_captions.h"
 #include "case/option_choices.h"
 #include "common/number_text.h"
 
 namespace orvanta {
 namespace {
-
-constexpr const char* kSeedTitle = "Моделирующая программа  \"Orvanta\"";
 
 template <std::size_t N, typename Choice, typename Value>
 int ItemOf(const std::array<Choice, N>& choices, Value Choice::*member, Value value) {
@@ -171,7 +172,7 @@ void Tfm_LR1::markField(CaseInput field, bool bad) {
 }
 
 void Tfm_LR1::updateTitle() {
-    const QString seed = QString::fromUtf8(kSeedTitle);
+    const QString seed = QCoreApplication::translate(kWindowContext, captions::kTitle);
     if (caseFile_->fileName().isEmpty() && !caseFile_->isModified()) {
         setWindowModified(false);
         setWindowTitle(seed);

@@ -3,6 +3,7 @@
 
 #include "app/window/U_LR1.h"
 #include "app/window/panel_arrangement.h"
+#include "app/window/window_captions.h"
 #include "case/option_choices.h"
 
 namespace orvanta {
@@ -70,8 +71,8 @@ void Tfm_LR1::createControls() {
         pictureFrame_ = bevel;  // the last, placed with the picture
     }
 
-    Label1 = new QLabel(QString::fromUtf8("Исходные данные"), Panel2);
-    Label2 = new QLabel(QString::fromUtf8("Результаты расчета"), Panel2);
+    Label1 = new QLabel(QString::fromUtf8(captions::kInputs), Panel2);
+    Label2 = new QLabel(QString::fromUtf8(captions::kResults), Panel2);
     Label1->setObjectName("Label1");
     Label2->setObjectName("Label2");
     for (auto [label, left] : {std::pair{Label1, 69}, std::pair{Label2, 670}}) {
@@ -103,33 +104,34 @@ void Tfm_LR1::createControls() {
         results_[i] = field;
     }
 
-    RG_TN = new RadioGroup("Coolant", Captions(kCoolantChoices), Panel2);
+    RG_TN =
+        new RadioGroup(QString::fromUtf8(captions::kCoolant), Captions(kCoolantChoices), Panel2);
     RG_TN->setObjectName("RG_TN");
     RG_TN->setGeometry(d.rect(325, 20, 287, 261));
     CB_PropertySet = new PropertySetChoice(RG_TN, d);
 
-    GB1_STR = new QGroupBox("Scheme of a SG", Panel2);
+    GB1_STR = new QGroupBox(QString::fromUtf8(captions::kSectionSet), Panel2);
     GB1_STR->setObjectName("GB1_STR");
     GB1_STR->setGeometry(d.rect(325, 284, 287, 105));
     RB_E_I = new QRadioButton("E + Ev", GB1_STR);
     RB_E_PE = new QRadioButton("E + Ev + PS", GB1_STR);
     RB_E_PP = new QRadioButton("E + Ev + PS + SS", GB1_STR);
 
-    RG_WklPP =
-        new RadioGroup(QString::fromUtf8("Включение ПП "), Captions(kReheaterChoices), Panel2);
+    RG_WklPP = new RadioGroup(QString::fromUtf8(captions::kReheaterPlacement),
+                              Captions(kReheaterChoices), Panel2);
     RG_WklPP->setObjectName("RG_WklPP");
     RG_WklPP->setGeometry(d.rect(325, 391, 287, 202));
 
-    RG_WklPE = new RadioGroup(QString::fromUtf8("Включение ПЕ в ПГ с ЕЦ"),
+    RG_WklPE = new RadioGroup(QString::fromUtf8(captions::kSuperheaterPlacement),
                               Captions(kSuperheaterChoices), Panel2);
     RG_WklPE->setObjectName("RG_WklPE");
     RG_WklPE->setGeometry(d.rect(328, 600, 287, 80));
 
-    GB_IS = new QGroupBox(QString::fromUtf8("Тип испарителя"), Panel2);
+    GB_IS = new QGroupBox(QString::fromUtf8(captions::kEvaporatorKind), Panel2);
     GB_IS->setObjectName("GB_IS");
     GB_IS->setGeometry(d.rect(328, 687, 287, 81));
-    RBut_E = new QRadioButton(QString::fromUtf8("ЕЦ"), GB_IS);
-    RBut_P = new QRadioButton(QString::fromUtf8("прямоточный"), GB_IS);
+    RBut_E = new QRadioButton(QString::fromUtf8(captions::kNaturalCirculation), GB_IS);
+    RBut_P = new QRadioButton(QString::fromUtf8(captions::kOnceThrough), GB_IS);
 
     for (QGroupBox* g : {static_cast<QGroupBox*>(RG_TN), GB1_STR, static_cast<QGroupBox*>(RG_WklPP),
                          static_cast<QGroupBox*>(RG_WklPE), GB_IS})

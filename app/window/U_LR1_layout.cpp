@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/commands/menu_bar.h"
 #include "app/window/U_LR1.h"
 
 namespace orvanta {
@@ -80,7 +81,7 @@ void Tfm_LR1::resizeEvent(QResizeEvent* event) {
 }
 
 WindowState Tfm_LR1::windowState() const {
-    return {size(), split_, digits_, study_};
+    return {size(), split_, digits_, study_, CurrentLanguage()};
 }
 
 void Tfm_LR1::restoreWindowState(const WindowState& state) {
@@ -97,6 +98,9 @@ void Tfm_LR1::restoreWindowState(const WindowState& state) {
     if (auto* digits = findChild<QAction*>(QStringLiteral("actionDigits%1").arg(state.digits)))
         digits->trigger();
     study_ = state.study;
+    // Through View ▸ Language likewise.
+    if (auto* language = findChild<QAction*>(LanguageActionName(state.language)))
+        language->trigger();
 }
 
 int Tfm_LR1::scrollBarWidth() const {

@@ -49,12 +49,10 @@ void Tfm_LR1::refineControls() {
         results_[i]->edit()->setReadOnly(true);
         // Selected by the mouse for copying; Tab passes them by.
         results_[i]->edit()->setFocusPolicy(Qt::ClickFocus);
-        results_[i]->edit()->setToolTip(ResultTip(kResultControls[i].result));
     }
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         const auto field = static_cast<CaseInput>(i);
         QLineEdit* edit = inputs_[i]->edit();
-        edit->setToolTip(InputTip(field));
         connect(edit, &QLineEdit::returnPressed, Button2, &QPushButton::click);
         connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
             if (input(field)->edit()->property("badInput").toBool() &&

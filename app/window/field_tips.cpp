@@ -1,5 +1,9 @@
 #include "app/window/field_tips.h"
 
+#include <QCoreApplication>
+
+#include "app/i18n/language.h"
+
 namespace orvanta {
 namespace {
 
@@ -49,7 +53,7 @@ QString WithUnit(const char* meaning, const char* unit) {
 QString InputTip(CaseInput input) {
     const InputField& f = InputFieldOf(input);
     return WithUnit(f.meaning, f.unit) + QStringLiteral("\nTaken: ") +
-           QString::fromUtf8(RangeOf(input));
+           QCoreApplication::translate(kTipContext, RangeOf(input));
 }
 
 QString ResultTip(CaseResult result) {

@@ -16,4 +16,12 @@ void LabeledEdit::place(const QRect& editRect, int spacing) {
     edit_->setGeometry(labelWidth + spacing, 0, editRect.width(), editRect.height());
 }
 
+void LabeledEdit::setCaption(const QString& caption) {
+    if (caption == label_->text()) return;
+    const QRect editRect(mapToParent(edit_->pos()), edit_->size());
+    const int spacing = edit_->x() - label_->width();
+    label_->setText(caption);
+    place(editRect, spacing);
+}
+
 }  // namespace orvanta

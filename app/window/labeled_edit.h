@@ -16,6 +16,9 @@ public:
     // sized to its text, just left of it.
     void place(const QRect& editRect, int spacing);
 
+    // A new caption, sized to its text, the edit field staying where it is.
+    void setCaption(const QString& caption);
+
     QString text() const { return edit_->text(); }
     void setText(const QString& text) { edit_->setText(text); }
     QLabel* label() const { return label_; }

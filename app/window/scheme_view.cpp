@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "app/i18n/language.h"
 #include "app/window/picture_folders.h"
 #include "balance/options.h"
 #include "case/option_choices.h"
@@ -35,9 +36,20 @@ QImage DrawnScheme(char EvaporatorKind, std::int32_t SectionSet,
     return scheme ? schemes::DrawScheme(*scheme) : QImage();
 }
 
+QImage DrawnPlacement(std::int32_t ReheaterPlacement) {
+    const std::optional<schemes::Scheme> scheme =
+        schemes::SchemeOf(kOnceThrough, kSetWithReheater, ReheaterPlacement, kSuperheaterSeries);
+    return scheme ? schemes::DrawScheme(*scheme) : QImage();
+}
+
+bool ShowsPlacementFiles() {
+    return CurrentLanguage() == Language::Specified;
+}
+
 QImage CaseSchemePicture(const SgCase& sg) {
     if (sg.SectionSet != kSetWithReheater)
         return DrawnScheme(sg.EvaporatorKind, sg.SectionSet, sg.SuperheaterPlacement);
+    if (!ShowsPlacementFiles()) return DrawnPlacement(sg.ReheaterPlacement);
     for (const ReheaterChoice& c : kReheaterChoices) {
         if (c.placement != sg.ReheaterPlacement) continue;
         try {
@@ -59,17 +71,18 @@ void SchemeView::setImage(const QImage& image) {
 
 void SchemeView::setPlacementPicture(const QImage& image) {
     placement_ = image;
-    if (reheater_) setImage(placement_);
+    if (reheater_ && ShowsPlacementFiles()) setImage(placement_);
 }
 
 void SchemeView::showScheme(char EvaporatorKind, std::int32_t SectionSet,
-                            std::int32_t SuperheaterPlacement) {
+                            std::int32_t ReheaterPlacement, std::int32_t SuperheaterPlacement) {
     reheater_ = SectionSet == kSetWithReheater;
-    if (reheater_) {
+    if (reheater_ && ShowsPlacementFiles()) {
         setImage(placement_);
         return;
     }
-    const QImage drawn = DrawnScheme(EvaporatorKind, SectionSet, SuperheaterPlacement);
+    const QImage drawn = reheater_ ? DrawnPlacement(ReheaterPlacement)
+                                   : DrawnScheme(EvaporatorKind, SectionSet, SuperheaterPlacement);
     if (!drawn.isNull()) setImage(drawn);
 }
 

@@ -1,5 +1,6 @@
 // The picture of the chosen scheme: a reheater placement's picture file, or
-// the scheme drawn.
+// the scheme drawn. The files carry Russian labels; in English every scheme
+// is drawn, with the labels translated.
 #pragma once
 
 #include <QImage>
@@ -28,10 +29,16 @@ QImage LoadJpeg(const QString& path);
 // for the reheater's set, whose placements have picture files, and where the
 // options have no coolant path.
 QImage DrawnScheme(char EvaporatorKind, std::int32_t SectionSet, std::int32_t SuperheaterPlacement);
+// A reheater placement's scheme drawn, as its picture file shows it; null for
+// a placement that is none of the six.
+QImage DrawnPlacement(std::int32_t ReheaterPlacement);
+// Whether the reheater's placements show their picture files: in the default
+// language, whose labels the files carry.
+bool ShowsPlacementFiles();
 
 // The picture of the case's scheme as the window shows it: the placement's
-// file from the picture folders, or the scheme drawn; null where the file
-// does not load or the case has no scheme.
+// file from the picture folders (in English, drawn), or the scheme drawn;
+// null where the file does not load or the case has no scheme.
 QImage CaseSchemePicture(const SgCase& sg);
 
 // Draws its image from the top-left corner at the image's own size in design
@@ -49,10 +56,10 @@ public:
     void setPlacementPicture(const QImage& image);
     // Draws the image at this fraction of its design size, 1 at the start.
     void setZoom(double zoom);
-    // Shows the chosen scheme: the last placement picture loaded for the
-    // reheater's set, else the scheme drawn; options with no scheme keep
-    // what is shown.
-    void showScheme(char EvaporatorKind, std::int32_t SectionSet,
+    // Shows the chosen scheme: for the reheater's set the last placement
+    // picture loaded, or the placement drawn where ShowsPlacementFiles() is
+    // false; else the scheme drawn. Options with no scheme keep what is shown.
+    void showScheme(char EvaporatorKind, std::int32_t SectionSet, std::int32_t ReheaterPlacement,
                     std::int32_t SuperheaterPlacement);
 
 protected:

@@ -19,6 +19,7 @@ WindowState ReadWindowState() {
     state.split = split > 0 && split < 1 ? split : 0;
     state.digits = settings.value("digits", kFullDigits).toInt();
     state.study = ReadStudySettings(settings);
+    state.language = LanguageOfKey(settings.value("language").toString());
     return state;
 }
 
@@ -29,6 +30,7 @@ void WriteWindowState(const WindowState& state) {
     settings.setValue("split", state.split);
     settings.setValue("digits", state.digits);
     WriteStudySettings(settings, state.study);
+    settings.setValue("language", LanguageKey(state.language));
 }
 
 }  // namespace orvanta

@@ -1,11 +1,12 @@
 // What the window keeps from one run to the next, in the user's settings:
 // its size, the split between panel and diagram once the user moved it,
-// View ▸ Digits and the study dialog's settings. (The folder Open starts in
+// View ▸ Digits, View ▸ Language and the study dialog's settings. (The folder Open starts in
 // is the most recent file's, kept with the recent files.)
 #pragma once
 
 #include <QSize>
 
+#include "app/i18n/language.h"
 #include "app/tools/study_settings.h"
 #include "common/number_text.h"
 
@@ -16,6 +17,7 @@ struct WindowState {
     double split = 0;  // the panel's share of the width; 0: the window's own split
     int digits = kFullDigits;
     StudySettings study;
+    Language language = Language::Specified;
 };
 
 // From QSettings(): what was never written reads as the defaults above.

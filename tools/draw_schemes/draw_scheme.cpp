@@ -128,10 +128,12 @@ void Box(QPainter& p, const QRectF& r, SectionKind s) {
     p.drawRoundedRect(r, 6, 6);
     p.restore();
     const double mid = r.center().y();
-    Text(p, QRectF(r.left(), mid - 34, r.width(), 36), Qt::AlignCenter, Tr(look.tag),
-         Font(30, true));
-    Text(p, QRectF(r.left(), mid + 2, r.width(), 16), Qt::AlignCenter,
-         QString::fromUtf8(look.latin), Font(12, true), QColor(90, 90, 90));
+    const QString tag = Tr(look.tag);
+    Text(p, QRectF(r.left(), mid - 34, r.width(), 36), Qt::AlignCenter, tag, Font(30, true));
+    // The Latin tag under the Russian one; a translated tag is already Latin.
+    if (tag != QString::fromUtf8(look.latin))
+        Text(p, QRectF(r.left(), mid + 2, r.width(), 16), Qt::AlignCenter,
+             QString::fromUtf8(look.latin), Font(12, true), QColor(90, 90, 90));
     Text(p, QRectF(r.left(), mid + 17, r.width(), 16), Qt::AlignCenter, Tr(look.name), Font(11));
 }
 
@@ -279,8 +281,8 @@ QImage DrawScheme(const Scheme& scheme) {
     const QRectF& superheater = waterBoxes.back();
     const double feedY = economizer.bottom() - kStubInset, steamY = superheater.top() + kStubInset;
     Flow(p, {{right, feedY}, {kMainRight, feedY}}, kWater);
-    PortLabel(p, QRectF(kRiser + 6, feedY, right - kRiser - 6, 0), "Tпв", "пит. вода", kWater,
-              Qt::AlignRight);
+    PortLabel(p, QRectF(kRiser + 6, feedY, right - kRiser - 6, 0), labels::kFeedwater,
+              labels::kFeedwaterName, kWater, Qt::AlignRight);
     for (int i = 0; i + 1 < waterBoxes.size(); ++i) {
         const double outY = waterBoxes[i].top() + kStubInset;
         const double inY = waterBoxes[i + 1].bottom() - kStubInset;

@@ -32,11 +32,7 @@ class StateTest : public QObject {
     QTemporaryDir settings_;
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settings_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    }
+    void initTestCase() { QVERIFY(KeepSettingsIn(settings_)); }
     void init() { QSettings().clear(); }
 
     void keptFromOneRunToTheNext() {
