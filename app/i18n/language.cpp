@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "case/case_rows.h"
+#include "case/case_schema.h"
 #include "common/errors.h"
 
 namespace orvanta {
@@ -53,15 +55,55 @@ QString PlacementText(const char* caption) {
     return QCoreApplication::translate(kSchemeContext, caption);
 }
 
-QString WithEnglishLine(const QString& message) {
-    if (current != Language::English) return message;
+namespace {
+
+// A text of the window's in whichever context gives it, in the current language.
+std::string ShownText(const std::string& text) {
+    for (const char* context : {kSchemaContext, kWindowContext, kSchemeContext}) {
+        const QString shown = QCoreApplication::translate(context, text.c_str());
+        if (shown != QString::fromStdString(text)) return shown.toStdString();
+    }
+    return text;
+}
+
+std::string PlainSchemaCaption(const char* caption) {
+    return PlainCaption(SchemaText(caption).toUtf8().constData());
+}
+
+}  // namespace
+
+std::vector<CaseRow> RowsInLanguage(std::vector<CaseRow> rows) {
+    if (current == Language::Specified) return rows;
+    for (CaseRow& row : rows) {
+        if (row.kind == CaseRow::Option) {
+            row.caption = ShownText(row.caption);
+            row.words = ShownText(row.words);
+        } else if (const InputField* input = FindInputField(row.name)) {
+            row.caption = PlainSchemaCaption(input->caption);
+        } else if (const ResultField* result = FindResultField(row.name);
+                   result && result->caption) {
+            row.caption = PlainSchemaCaption(result->caption);
+        }
+    }
+    return rows;
+}
+
+QString EnglishLine(const QString& message) {
+    if (current != Language::English) return {};
     // Longest first; a message is a line or two, so this stays short.
     for (qsizetype n = message.size(); n > 0; --n) {
         const QByteArray head = message.left(n).toUtf8();
         const QString english = QCoreApplication::translate(kMessageContext, head.constData());
-        if (english != message.left(n)) return message + u'\n' + english + message.mid(n);
+        if (english != message.left(n)) return english + message.mid(n);
     }
-    return message;
+    // "D, кг/с: 'abc' is not a valid floating point value"
+    for (const InputField& f : kInputFields) {
+        const QString caption = QString::fromStdString(PlainCaption(f.caption)) + u':';
+        if (!message.startsWith(caption)) continue;
+        return QString::fromStdString(PlainSchemaCaption(f.caption)) + u':' +
+               message.mid(caption.size());
+    }
+    return {};
 }
 
 }  // namespace orvanta

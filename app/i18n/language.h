@@ -6,6 +6,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "case/case_rows.h"
 
 namespace orvanta {
 
@@ -39,10 +42,15 @@ QString SchemaText(const char* caption);
 // caption its scheme picture carries.
 QString PlacementText(const char* caption);
 
-// A message the program gives in Russian, with its English line under it
-// when English is on; others unchanged. The Russian part is the longest
-// beginning of the message that has a translation, so that the numbers a
-// message ends with stay where they are.
-QString WithEnglishLine(const QString& message);
+// The case's rows (case/case_rows.h) as the window captions them, in the
+// current language: each caption, and an option's value in words.
+std::vector<CaseRow> RowsInLanguage(std::vector<CaseRow> rows);
+
+// The English line to show under a message the program gives in Russian,
+// while English is on; empty for any other message or language. The Russian
+// part is the longest beginning of the message that has a translation, or an
+// input's caption before a colon, so that the numbers and the reason after
+// it stay as they are.
+QString EnglishLine(const QString& message);
 
 }  // namespace orvanta

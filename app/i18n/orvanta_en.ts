@@ -345,4 +345,76 @@
         <translation>PS II ( Ev + E)</translation>
     </message>
 </context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>ЗАДАННЫЕ P И T ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:</source>
+        <translation>The given P and T are outside the permitted values:</translation>
+    </message>
+    <message>
+        <source>ЗАДАННЫЕ P И H ЗА ПРЕДЕЛАМИ ДОПУСТИМЫХ ЗНАЧЕНИЙ:</source>
+        <translation>The given P and H are outside the permitted values:</translation>
+    </message>
+    <message>
+        <source>Вы попали на линию насыщения (</source>
+        <translation>The state is on the saturation line (</translation>
+    </message>
+    <message>
+        <source>ВЫ ПОПАЛИ НА ЛИНИЮ НАСЫЩЕНИЯ (</source>
+        <translation>The state is on the saturation line (</translation>
+    </message>
+    <message>
+        <source>При данном давлении нет состояния насыщения (</source>
+        <translation>There is no saturation state at this pressure (</translation>
+    </message>
+    <message>
+        <source>УТОЧНИТЕ ФУНКЦИЮ ДЛЯ ВАШИХ ПАРАМЕТРОВ (</source>
+        <translation>Use another function for these parameters (</translation>
+    </message>
+    <message>
+        <source>НЕСХОДЯЩИЙСЯ ПРОЦЕСС В (</source>
+        <translation>The iteration does not converge in (</translation>
+    </message>
+    <message>
+        <source>halt  в vkr2</source>
+        <translation>Halt in vkr2</translation>
+    </message>
+    <message>
+        <source>Функция T_PH3 не сходится</source>
+        <translation>The function T_PH3 does not converge</translation>
+    </message>
+    <message>
+        <source> Авост в CWNA. Аргумент вне диапазона допустимых значений ,t=</source>
+        <translation>Stop in CWNA: the temperature is outside the permitted range, t = </translation>
+    </message>
+    <message>
+        <source> Авост в SWKL. Аргумент вне диапазона допус-тимых (100-800 гр.Ц.) значений ,t=</source>
+        <translation>Stop in SWKL: the temperature is outside the permitted range (100–800 °C), t = </translation>
+    </message>
+    <message>
+        <source> Авост в SWCO2. Аргумент вне диапазона допус-тимых (0-1000 гр.Ц.) значений ,t=</source>
+        <translation>Stop in SWCO2: the temperature is outside the permitted range (0–1000 °C), t = </translation>
+    </message>
+    <message>
+        <source> Авост в CWPB. Аргумент вне диапазона допус-тимых (300-800 гр.Ц.) значений ,t=</source>
+        <translation>Stop in CWPB: the temperature is outside the permitted range (300–800 °C), t = </translation>
+    </message>
+    <message>
+        <source> Процедура T_NAP для расчета среднего темп.напора.
+ Некорректное задание температур теплоносителей.  </source>
+        <translation>T_NAP, the mean temperature head: the temperatures of the two media are not consistent.</translation>
+    </message>
+    <message>
+        <source>Останов в пр.NAPOR. Неверно xPPb,pPP,tPPb,tPPe</source>
+        <translation>Stop in NAPOR: xPPb, pPP, tPPb or tPPe is wrong</translation>
+    </message>
+    <message>
+        <source> НЕВЕРНО ЗАДАНЫ xPPb или tPPb</source>
+        <translation>xPPb or tPPb is wrong</translation>
+    </message>
+    <message>
+        <source> НЕВЕРНО ЗАДАНА tPPe</source>
+        <translation>tPPe is wrong</translation>
+    </message>
+</context>
 </TS>

@@ -12,6 +12,7 @@
 #include "app/diagram/diagram_plot.h"
 #include "app/diagram/diagram_scene.h"
 #include "app/diagram/diagram_view.h"
+#include "app/i18n/language.h"
 #include "app/report/write_whole.h"
 #include "app/window/design_scale.h"
 #include "balance/options.h"
@@ -118,7 +119,7 @@ void BuildReport(const ReportContent& report, QTextDocument& doc) {
             QStringLiteral("</p>");
 
     QString options, inputs, results, heads;
-    for (const CaseRow& row : CaseRows(sg, written)) {
+    for (const CaseRow& row : RowsInLanguage(CaseRows(sg, written))) {
         if (!InForce(row, sg)) continue;
         const QStringList cells{Escaped(row.caption), Escaped(RowValue(row, number)),
                                 Escaped(row.unit)};

@@ -19,13 +19,14 @@ std::vector<CaseInput> OfferedInputs(const SgCase& sg, bool withInteger);
 // The results a calculation on the case writes, in the schema's order.
 std::vector<CaseResult> WrittenResults(const SgCase& sg);
 
-// "Tpw — feedwater temperature, °C (Tпв, С)".
+// "Tpw — feedwater temperature, °C (Tпв, С)", the caption in the window's
+// language.
 QString InputItemText(const InputField& field);
 // "Qpg — heat load of the steam generator, kW (Qsg, МВт)": in the case's unit, as the
 // calculator, its CSV and the solver's messages give it.
 QString ResultItemText(const ResultField& field);
 
-// Items carrying the enum value as their data.
+// Items carrying the enum value as their data; their texts follow View ▸ Language.
 void AddInputItems(QComboBox& combo, const std::vector<CaseInput>& inputs);
 void AddResultItems(QComboBox& combo, const std::vector<CaseResult>& results);
 

@@ -5,9 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "app/i18n/language.h"
+
 namespace orvanta {
 
-QString ErrorBoxText(const QString& message) {
+namespace {
+
+QString WithFullStop(const QString& message) {
     if (message.isEmpty()) return message;
     // The last character, not the last UTF-16 unit; a superscript or a
     // fraction is a number but no digit.
@@ -17,6 +21,14 @@ QString ErrorBoxText(const QString& message) {
         last = QChar::surrogateToUcs4(message[n - 2], message[n - 1]);
     if (QChar::isLetter(last) || QChar::isDigit(last)) return message + u'.';
     return message;
+}
+
+}  // namespace
+
+QString ErrorBoxText(const QString& message) {
+    const QString english = EnglishLine(message);
+    return english.isEmpty() ? WithFullStop(message)
+                             : WithFullStop(message) + u'\n' + WithFullStop(english);
 }
 
 QString CalkStopText(const CaseFailure& failure, const std::optional<std::string>& hint) {

@@ -15,7 +15,8 @@ namespace orvanta {
 using ErrorReporter = std::function<void(const QString& text)>;
 
 // The text of the error box: the message, with a full stop added when it ends
-// in a letter or a digit.
+// in a letter or a digit; in English a message the program gives in Russian
+// has its English line under it, stopped alike.
 QString ErrorBoxText(const QString& message);
 
 // The error box when "Calk" stops on the case: the message, and under it the

@@ -11,8 +11,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
+#include "app/commands/window_commands.h"
+#include "app/report/report.h"
 #include "app/tests/window_test_support.h"
 #include "app/window/window_state.h"
 #include "case/option_choices.h"
@@ -249,6 +252,89 @@ private slots:
         QCOMPARE(CaseSchemePicture(w.sgCase()), w.schemeImage());
         Group(w, "RG_WklPP")->button(4)->click();
         QCOMPARE(w.schemeImage(), DrawnPlacement(kReheaterChoices[4].placement));
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // The program's Russian messages keep their text, an English line under
+    // them; its English ones stay as they are.
+    void messagesWithAnEnglishLine_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("english");
+        const auto row = [](const char* name, const char* message, const char* english) {
+            QTest::newRow(name) << QString::fromUtf8(message) << QString::fromUtf8(english);
+        };
+        row("reheater outlet", " НЕВЕРНО ЗАДАНА tPPe", "tPPe is wrong.");
+        row("numbers kept", " Авост в CWNA. Аргумент вне диапазона допустимых значений ,t=850.000",
+            "Stop in CWNA: the temperature is outside the permitted range, t = 850.000.");
+        row("routine kept", "Вы попали на линию насыщения (h_pt)",
+            "The state is on the saturation line (h_pt)");
+        row("field caption", "D, кг/с: 'abc' is not a valid floating point value",
+            "D, kg/s: 'abc' is not a valid floating point value.");
+        row("English already", "CALC_SG: stop", "");
+    }
+    void messagesWithAnEnglishLine() {
+        QFETCH(QString, message);
+        QFETCH(QString, english);
+        const QString specified = ErrorBoxText(message);
+        UseLanguage(Language::English);
+        QCOMPARE(ErrorBoxText(message), english.isEmpty() ? specified : specified + '\n' + english);
+    }
+
+    void calkStopInEnglish() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        Choose(w, Language::English);
+        Group(w, "RG_TN")->button(3)->click();  // lead, taken from 300 °C
+        Field(w, "LB_TtnE")->setText("250");
+        ClickCalk(w);
+        QCOMPARE(errors.texts.size(), 1);
+        const QStringList lines = errors.texts[0].split('\n');
+        QVERIFY2(lines.size() >= 2, qPrintable(errors.texts[0]));
+        QVERIFY(lines[0].startsWith(QString::fromUtf8(" Авост в CWPB.")));
+        QVERIFY(lines[1].startsWith("Stop in CWPB: the temperature is outside"));
+        QVERIFY(!lines[1].contains(kCyrillic));
+    }
+
+    // The study's and goal seek's items name the inputs by their captions,
+    // which follow the language while the dialogs stay open.
+    void dialogsFollow() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        w.openStudy();
+        w.openGoalSeek();
+        const auto items = [&w] {
+            QStringList texts;
+            for (const QDialog* d : w.findChildren<QDialog*>())
+                for (const QComboBox* box : d->findChildren<QComboBox*>())
+                    for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+            return texts;
+        };
+        const QStringList specified = items();
+        QVERIFY(specified.contains(QString::fromUtf8("Tpw — feedwater temperature, °C (Tпв, С)")));
+        Choose(w, Language::English);
+        QVERIFY(items().contains(QString::fromUtf8("Tpw — feedwater temperature, °C (Tfw, °C)")));
+        QCOMPARE(WithCyrillic(items()), QStringList());
+        Choose(w, Language::Specified);
+        QCOMPARE(items(), specified);
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // The report of the English window: its tables in English, the placement drawn.
+    void reportInEnglish() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        Choose(w, Language::English);
+        Button(w, "RB_E_PP")->click();
+        ClickCalk(w);
+        const ReportContent report = WindowReport(w);
+        QTextDocument doc;
+        BuildReport(report, doc);
+        const QString text = doc.toPlainText();
+        QVERIFY2(!text.contains(kCyrillic), qPrintable(text));
+        for (const char* shown : {"Evaporator type", "once-through", "Reheater placement",
+                                  "PS) -> Ev -> E", "sodium (Na)", "Tss.in, °C", "Qss, MW"})
+            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+        QCOMPARE(report.scheme, DrawnPlacement(kReheaterChoices[0].placement));
         QVERIFY(errors.texts.isEmpty());
     }
 
