@@ -13,7 +13,7 @@ using namespace orvanta;
 // The coolant inlet temperature that gives a 40 °C pinch at the evaporator.
 void BM_Solve_start_case(benchmark::State& state) {
     const SgCase start = FinishCase(StartSettings());
-    const SolveRequest request{FindInputField("TtnB"), 500, 700, FindResultField("dtminIs"), 40};
+    const SolveRequest request{CaseInput::TtnB, 500, 700, CaseResult::dtminIs, 40};
     for (auto _ : state) {
         SolveResult r = Solve(start, request);
         benchmark::DoNotOptimize(r);

@@ -7,35 +7,53 @@
 
 #include "case/case_file.h"
 #include "case/case_outcome.h"
+#include "case/study.h"
 #include "common/format.h"
 
 namespace orvanta {
 namespace {
 
+// The case at one x, calculated, sized when the target asks for it.
+struct Point {
+    StudyRow row;
+    double value = 0;  // of the target
+};
+
 // R(x) − value on a fresh copy of the case, counting the evaluations.
 class Residual {
 public:
-    Residual(const SgCase& start, const SolveRequest& request) : start_(start), r_(request) {}
+    Residual(const SgCase& start, const SolveRequest& request,
+             const std::optional<Geometry>& geometry)
+        : base_(start, request.target.sizing() != nullptr ? geometry : std::nullopt,
+                request.target.sizing() != nullptr),
+          r_(request) {}
 
     double operator()(double x) {
         ++evaluations;
-        SgCase at = start_;
-        at.*r_.vary->real = x;
-        CaseOutcome outcome = EvaluateBalance(at);
-        last = std::move(outcome.calculated);
-        if (const std::optional<CaseFailure>& failure = outcome.failure)
-            throw SolveError(failure->kind, std::string("at ") + r_.vary->name + " = " +
-                                                FormatShortest(x) + ": " + failure->message);
-        lastValue = last.*r_.target->value;
-        return lastValue - r_.value;
+        last.row = StudyStep(base_, r_.vary, x);
+        const std::optional<CaseFailure>& failure =
+            last.row.failure ? last.row.failure : last.row.sizingFailure;
+        if (failure)
+            throw SolveError(failure->kind, "at " + r_.vary.name() + " = " + FormatShortest(x) +
+                                                ": " + failure->message);
+        const Sizing* sizing = last.row.sizing ? &*last.row.sizing : nullptr;
+        const std::optional<double> value = r_.target.valueIn(last.row.result, sizing);
+        if (!value)
+            throw SolveError("calc", "at " + r_.vary.name() + " = " + FormatShortest(x) + ": " +
+                                         r_.target.name() + " is not computed");
+        last.value = *value;
+        return last.value - r_.value;
     }
 
-    SgCase last;
-    double lastValue = 0;
+    SolveResult At(const Point& p) const {
+        return {p.row.value, p.row.result, p.row.sizing, evaluations};
+    }
+
+    Point last;
     int evaluations = 0;
 
 private:
-    const SgCase& start_;
+    const StudyBase base_;
     const SolveRequest& r_;
 };
 
@@ -47,47 +65,48 @@ bool SameSign(double a, double b) {
 
 void CheckSolveRequest(const SgCase& start, const SolveRequest& r) {
     using Of = ArgumentError::Of;
-    if (r.vary == nullptr || r.vary->real == nullptr)
+    if (r.vary.wholeNumbers())
         throw ArgumentError(Of::Vary, "the field is not a real input of the case");
-    if (r.target == nullptr)
-        throw ArgumentError(Of::Target, "the field is not a result of the case");
-    if (!IsWritten(*r.target, ResultsWritten(start.EvaporatorKind, start.SectionSet)))
-        throw ArgumentError(Of::Target,
-                            std::string(r.target->name) + " is not computed by the case's scheme");
+    CheckStudyInput(start, r.vary);
+    if (!Computes(start, r.target))
+        throw ArgumentError(Of::Target, r.target.name() + " is not computed by the case's scheme");
+    if (r.vary.geometryKey() != nullptr && r.target.result() != nullptr)
+        throw ArgumentError(Of::Target, r.target.name() + " does not depend on " + r.vary.name());
     if (!(r.lo < r.hi))
         throw ArgumentError(
             Of::Vary, "LO " + FormatShortest(r.lo) + " is not below HI " + FormatShortest(r.hi));
 }
 
-SolveResult Solve(const SgCase& start, const SolveRequest& r) {
+SolveResult Solve(const SgCase& start, const SolveRequest& r,
+                  const std::optional<Geometry>& geometry) {
     CheckSolveRequest(start, r);
-    Residual f(start, r);
+    Residual f(start, r, geometry);
     // Brent (1973): inverse quadratic or secant steps inside a shrinking
     // bracket [b, c], a bisection whenever they would not shrink it enough.
     // Each point keeps the case calculated there.
     double a = r.lo, b = r.hi;
     double fa = f(a);
-    const double valueAtLo = f.lastValue;
-    SgCase caseA = f.last;
-    if (fa == 0) return {a, caseA, f.evaluations};
+    const double valueAtLo = f.last.value;
+    Point pointA = f.last;
+    if (fa == 0) return f.At(pointA);
     double fb = f(b);
-    SgCase caseB = f.last;
-    if (fb == 0) return {b, caseB, f.evaluations};
+    Point pointB = f.last;
+    if (fb == 0) return f.At(pointB);
     if (SameSign(fa, fb)) {
-        const std::string name = r.target->name, field = r.vary->name;
+        const std::string name = r.target.name(), field = r.vary.name();
         throw SolveError("not_bracketed",
                          name + " = " + FormatShortest(r.value) + " is not bracketed: " + name +
                              "(" + field + " = " + FormatShortest(r.lo) +
                              ") = " + FormatShortest(valueAtLo) + ", " + name + "(" + field +
-                             " = " + FormatShortest(r.hi) + ") = " + FormatShortest(f.lastValue));
+                             " = " + FormatShortest(r.hi) + ") = " + FormatShortest(f.last.value));
     }
     double c = a, fc = fa, d = b - a, e = d;
-    SgCase caseC = caseA;
+    Point pointC = pointA;
     while (true) {
         if (SameSign(fb, fc)) {
             c = a;
             fc = fa;
-            caseC = caseA;
+            pointC = pointA;
             d = e = b - a;
         }
         if (std::fabs(fc) < std::fabs(fb)) {
@@ -97,27 +116,28 @@ SolveResult Solve(const SgCase& start, const SolveRequest& r) {
             fa = fb;
             fb = fc;
             fc = fa;
-            caseA = caseB;
-            caseB = caseC;
-            caseC = caseA;
+            pointA = pointB;
+            pointB = pointC;
+            pointC = pointA;
         }
         const double tol = 0.5 * kSolveTolerance * std::max(1.0, std::fabs(b));
         const double m = 0.5 * (c - b);
-        if (fb == 0) return {b, caseB, f.evaluations};
+        if (fb == 0) return f.At(pointB);
         if (std::fabs(m) <= tol) {
             if (std::fabs(fb) <= kSolveResultTolerance * std::max(1.0, std::fabs(r.value)))
-                return {b, caseB, f.evaluations};
+                return f.At(pointB);
             // The bracket closed on a step of the result, not on a root.
-            const double atB = caseB.*r.target->value, atC = caseC.*r.target->value;
+            const double atB = pointB.value, atC = pointC.value;
             throw SolveError("discontinuous",
                              "the result jumps from " + FormatShortest(b < c ? atB : atC) + " to " +
                                  FormatShortest(b < c ? atC : atB) +
                                  " at x = " + FormatShortest(b) + ", the target lies in the jump");
         }
         if (f.evaluations >= kSolveEvaluations)
-            throw SolveError("no_convergence",
-                             std::string("no convergence in ") + std::to_string(kSolveEvaluations) +
-                                 " evaluations; " + r.vary->name + " is near " + FormatShortest(b));
+            throw SolveError("no_convergence", std::string("no convergence in ") +
+                                                   std::to_string(kSolveEvaluations) +
+                                                   " evaluations; " + r.vary.name() + " is near " +
+                                                   FormatShortest(b));
         if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
             const double s = fb / fa;
             double p, q;
@@ -142,10 +162,10 @@ SolveResult Solve(const SgCase& start, const SolveRequest& r) {
         }
         a = b;
         fa = fb;
-        caseA = caseB;
+        pointA = pointB;
         b += std::fabs(d) > tol ? d : (m > 0 ? tol : -tol);
         fb = f(b);
-        caseB = f.last;
+        pointB = f.last;
     }
 }
 

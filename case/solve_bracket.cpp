@@ -7,6 +7,7 @@
 #include "case/case_file.h"
 #include "case/case_outcome.h"
 #include "case/scan_ranges.h"
+#include "case/study.h"
 #include "common/number_text.h"
 
 namespace orvanta {
@@ -22,87 +23,112 @@ std::string WithUnit(const std::string& text, const char* unit) {
 }
 
 // "TtnB 420 … 630 °C"
-std::string Span(const InputField& field, double lo, double hi) {
-    return WithUnit(std::string(field.name) + " " + Number(lo) + " … " + Number(hi), field.unit);
+std::string Span(const StudyInput& field, double lo, double hi) {
+    return WithUnit(field.name() + " " + Number(lo) + " … " + Number(hi), field.unit());
 }
 
-// The case with the input at x, calculated; none where it stops.
-std::optional<SgCase> CalculatedAt(const SgCase& start, const InputField& vary, double x) {
-    SgCase at = start;
-    at.*vary.real = x;
-    CaseOutcome outcome = EvaluateBalance(at);
-    if (outcome.failure) return std::nullopt;
-    return std::move(outcome.calculated);
-}
+// The case with the input at x, calculated and, for a geometry key or a
+// sizing number, sized; none where it stops.
+class PointsOf {
+public:
+    PointsOf(const SgCase& start, const StudyInput& vary, const std::optional<Geometry>& geometry,
+             bool sized)
+        : base_(start, sized ? geometry : std::nullopt, sized), vary_(vary) {}
 
-bool Calculates(const SgCase& start, const InputField& vary, double x) {
-    return CalculatedAt(start, vary, x).has_value();
-}
-
-std::optional<double> ResultAt(const SgCase& start, const InputField& vary,
-                               const ResultField& target, double x) {
-    const std::optional<SgCase> at = CalculatedAt(start, vary, x);
-    if (!at) return std::nullopt;
-    return *at.*target.value;
-}
-
-// The last point found calculating on the way from `good` to `bad`.
-double EdgeOfCalculation(const SgCase& start, const InputField& vary, double good, double bad) {
-    for (int i = 0; i < kBracketClipSteps; ++i) {
-        const double mid = 0.5 * (good + bad);
-        (Calculates(start, vary, mid) ? good : bad) = mid;
+    std::optional<StudyRow> At(double x) const {
+        StudyRow row = StudyStep(base_, vary_, x);
+        if (row.failure || row.sizingFailure) return std::nullopt;
+        return row;
     }
-    return good;
-}
+    bool Calculates(double x) const { return At(x).has_value(); }
+
+    std::optional<double> ResultAt(const StudyTarget& target, double x) const {
+        const std::optional<StudyRow> at = At(x);
+        if (!at) return std::nullopt;
+        return target.valueIn(at->result, at->sizing ? &*at->sizing : nullptr);
+    }
+
+    // The last point found calculating on the way from `good` to `bad`.
+    double EdgeOfCalculation(double good, double bad) const {
+        for (int i = 0; i < kBracketClipSteps; ++i) {
+            const double mid = 0.5 * (good + bad);
+            (Calculates(mid) ? good : bad) = mid;
+        }
+        return good;
+    }
+
+private:
+    const StudyBase base_;
+    const StudyInput vary_;
+};
 
 bool Straddles(double a, double b) {
     return (a <= 0 && b >= 0) || (a >= 0 && b <= 0);
 }
 
-const InputField& RealInput(CaseInput vary) {
-    const InputField& field = InputFieldOf(vary);
-    if (field.real == nullptr)
+void CheckRealInput(const StudyInput& vary) {
+    if (vary.wholeNumbers())
         throw ArgumentError(ArgumentError::Of::Vary,
-                            std::string(field.name) + " is not a real input of the case");
-    return field;
+                            vary.name() + " is not a real input of the case");
 }
 
-}  // namespace
+// Where the scan looks: the input's span, or the range a geometry key takes.
+std::pair<double, double> ScanSpan(const StudyInput& vary) {
+    if (const GeometryKeyRef* key = vary.geometryKey()) return {key->key->lo, key->key->hi};
+    for (const ScanRange& range : kScanRanges)
+        if (&InputFieldOf(range.input) == vary.input()) return {range.lo, range.hi};
+    return {0, 0};  // every real input has its span
+}
 
-SolveBracket PresentBracket(const SgCase& start, CaseInput vary) {
-    const InputField& field = RealInput(vary);
-    const double x0 = start.*field.real;
+// The bracket about the present value, drawn in where the points stop.
+SolveBracket Present(const StudyInput& vary, const PointsOf& points, double x0) {
     const double half = x0 != 0 ? std::fabs(x0) * kBracketShare : 1;
     SolveBracket b{x0 - half, x0 + half, false, {}};
-    b.tried.push_back(Span(field, b.lo, b.hi) + ": the present " + Number(x0) +
+    b.tried.push_back(Span(vary, b.lo, b.hi) + ": the present " + Number(x0) +
                       (x0 != 0 ? " ± 20 %" : " ± 1"));
-    if (!Calculates(start, field, x0)) {
+    if (!points.Calculates(x0)) {
         b.tried.push_back("the case does not calculate at the present value");
         return b;
     }
     bool drawnIn = false;
     for (double* end : {&b.lo, &b.hi}) {
-        if (Calculates(start, field, *end)) continue;
-        *end = EdgeOfCalculation(start, field, x0, *end);
+        if (points.Calculates(*end)) continue;
+        *end = points.EdgeOfCalculation(x0, *end);
         drawnIn = true;
     }
     if (drawnIn)
-        b.tried.push_back("drawn in to " + Span(field, b.lo, b.hi) + ", where the case calculates");
+        b.tried.push_back("drawn in to " + Span(vary, b.lo, b.hi) + ", where the case calculates");
     return b;
 }
 
-SolveBracket FindSolveBracket(const SgCase& start, CaseInput vary, CaseResult target,
-                              double value) {
-    SolveBracket b = PresentBracket(start, vary);
-    const InputField& field = InputFieldOf(vary);
-    const ResultField& result = ResultFieldOf(target);
-    const std::string name = result.name;
-    const std::string wanted = WithUnit(Number(value), result.unit);
-    const std::optional<double> atLo = ResultAt(start, field, result, b.lo),
-                                atHi = ResultAt(start, field, result, b.hi);
+double PresentValue(const SgCase& start, const StudyInput& vary,
+                    const std::optional<Geometry>& geometry) {
+    return vary.valueIn(start, geometry.value_or(DefaultGeometry()));
+}
+
+}  // namespace
+
+SolveBracket PresentBracket(const SgCase& start, const StudyInput& vary,
+                            const std::optional<Geometry>& geometry) {
+    CheckRealInput(vary);
+    const PointsOf points(start, vary, geometry, vary.geometryKey() != nullptr);
+    return Present(vary, points, PresentValue(start, vary, geometry));
+}
+
+SolveBracket FindSolveBracket(const SgCase& start, const StudyInput& vary,
+                              const StudyTarget& target, double value,
+                              const std::optional<Geometry>& geometry) {
+    CheckRealInput(vary);
+    const PointsOf points(start, vary, geometry, target.sizing() != nullptr);
+    const double x0 = PresentValue(start, vary, geometry);
+    SolveBracket b = Present(vary, points, x0);
+    const std::string name = target.name();
+    const std::string wanted = WithUnit(Number(value), target.unit());
+    const std::optional<double> atLo = points.ResultAt(target, b.lo),
+                                atHi = points.ResultAt(target, b.hi);
     if (atLo && atHi) {
         const std::string runs = name + " runs from " + Number(*atLo) + " to " +
-                                 WithUnit(Number(*atHi), result.unit) + " there";
+                                 WithUnit(Number(*atHi), target.unit()) + " there";
         if (Straddles(*atLo - value, *atHi - value)) {
             b.tried.push_back(runs + ", across the target " + wanted);
             b.bracketed = true;
@@ -114,16 +140,15 @@ SolveBracket FindSolveBracket(const SgCase& start, CaseInput vary, CaseResult ta
     // Equal steps over the span and the bracket together; of the neighbours
     // that both calculate and straddle the target, the pair nearest the
     // present value.
-    const ScanRange range = *ScanRangeOf(vary);
-    const double lo = std::fmin(range.lo, b.lo), hi = std::fmax(range.hi, b.hi);
-    const double x0 = start.*field.real;
+    const auto [spanLo, spanHi] = ScanSpan(vary);
+    const double lo = std::fmin(spanLo, b.lo), hi = std::fmax(spanHi, b.hi);
     std::optional<std::pair<double, double>> best;
     std::optional<double> least, most, previous;
     double previousX = lo;
     for (int i = 0; i < kBracketScanPoints; ++i) {
         const double x =
             i + 1 == kBracketScanPoints ? hi : lo + (hi - lo) * i / (kBracketScanPoints - 1);
-        const std::optional<double> at = ResultAt(start, field, result, x);
+        const std::optional<double> at = points.ResultAt(target, x);
         if (at) {
             least = least ? std::fmin(*least, *at) : *at;
             most = most ? std::fmax(*most, *at) : *at;
@@ -137,16 +162,16 @@ SolveBracket FindSolveBracket(const SgCase& start, CaseInput vary, CaseResult ta
         previousX = x;
     }
     const std::string scanned =
-        "scanned " + Span(field, lo, hi) + " at " + std::to_string(kBracketScanPoints) + " points";
+        "scanned " + Span(vary, lo, hi) + " at " + std::to_string(kBracketScanPoints) + " points";
     if (best) {
         b = {best->first, best->second, true, std::move(b.tried)};
         b.tried.push_back(scanned + ": " + name + " crosses " + wanted + " between " +
-                          WithUnit(Number(b.lo) + " and " + Number(b.hi), field.unit));
+                          WithUnit(Number(b.lo) + " and " + Number(b.hi), vary.unit()));
         return b;
     }
     if (least)
         b.tried.push_back(scanned + ": " + name + " runs from " + Number(*least) + " to " +
-                          WithUnit(Number(*most), result.unit) +
+                          WithUnit(Number(*most), target.unit()) +
                           " where the case calculates, never across the target");
     else
         b.tried.push_back(scanned + ": the case calculates at none of them");

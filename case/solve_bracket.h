@@ -5,11 +5,14 @@
 // nearest the present value. Each step is told in a line for the user.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "case/case_schema.h"
 #include "case/sg_case.h"
+#include "case/study_input.h"
+#include "case/study_target.h"
+#include "sizing/geometry.h"
 
 namespace orvanta {
 
@@ -23,13 +26,19 @@ struct SolveBracket {
     std::vector<std::string> tried;  // what was tried, in order
 };
 
-// The present value's bracket, drawn in where the case fails; its lines say so.
-// `vary` is a real input (CaseError otherwise).
-SolveBracket PresentBracket(const SgCase& start, CaseInput vary);
+// The present value's bracket, drawn in where the case fails (for a geometry
+// key, where it does not size); its lines say so. `vary` is a real input or
+// geometry key (CaseError otherwise); geometry: the case's tubes, the defaults
+// when it has none.
+SolveBracket PresentBracket(const SgCase& start, const StudyInput& vary,
+                            const std::optional<Geometry>& geometry = std::nullopt);
 
 // The present value's bracket when it holds `value` of `target`, otherwise the
-// scan's; with no sign change anywhere the present one, not bracketed, and a
-// line giving what the result ran through.
-SolveBracket FindSolveBracket(const SgCase& start, CaseInput vary, CaseResult target, double value);
+// scan's (a geometry key's over the range it takes); with no sign change
+// anywhere the present one, not bracketed, and a line giving what the result
+// ran through.
+SolveBracket FindSolveBracket(const SgCase& start, const StudyInput& vary,
+                              const StudyTarget& target, double value,
+                              const std::optional<Geometry>& geometry = std::nullopt);
 
 }  // namespace orvanta

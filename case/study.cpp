@@ -12,6 +12,7 @@
 
 #include "case/case_file.h"
 #include "case/case_outcome.h"
+#include "case/case_sizing.h"
 #include "common/csv.h"
 #include "common/format.h"
 #include "common/input_integer.h"
@@ -49,12 +50,11 @@ SweepRange ParseSweepRange(std::string_view vary) {
     if (equals == std::string_view::npos || colon2 == std::string_view::npos)
         throw ArgumentError(ArgumentError::Of::Vary,
                             UserText(vary) + ": expected FIELD=START:STOP:STEP", true);
-    SweepRange s{};
     const std::string name(vary.substr(0, equals));
-    s.field = FindInputField(name);
-    if (s.field == nullptr)
-        throw Refused("\"" + UserText(name) + "\" is not a numeric input of the case");
-    const bool integer = s.field->integer != nullptr;
+    const std::optional<StudyInput> input = FindStudyInput(name);
+    if (!input) throw Refused("\"" + UserText(name) + "\" is not a numeric input of the case");
+    SweepRange s{*input, 0, 0, 0};
+    const bool integer = input->wholeNumbers();
     s.start = RangeNumber(vary.substr(equals + 1, colon1 - equals - 1), "START", integer);
     const double stop = RangeNumber(vary.substr(colon1 + 1, colon2 - colon1 - 1), "STOP", integer);
     s.step = RangeNumber(vary.substr(colon2 + 1), "STEP", integer);
@@ -75,23 +75,49 @@ SweepRange ParseSweepRange(std::string_view vary) {
     return s;
 }
 
-StudyRow StudyStep(const SgCase& base, const InputField& vary, double value) {
-    SgCase start = base;
-    SetInput(start, vary, value);
-    CaseOutcome outcome = EvaluateBalance(start);
-    return {value, std::move(outcome.failure), std::move(outcome.calculated)};
+std::optional<Geometry> StudySizing(const StudyBase& base, const StudyInput& vary) {
+    if (base.geometry) return base.geometry;
+    if (base.sizingAsked || vary.geometryKey() != nullptr) return DefaultGeometry();
+    return std::nullopt;
 }
 
 namespace {
 
-std::vector<StudyRow> RunInTurn(const SgCase& base, const InputField& vary,
-                                const std::vector<double>& values,
+// A study's steps with the tubes they are sized with, if they are.
+class Steps {
+public:
+    Steps(const StudyBase& base, const StudyInput& vary)
+        : base_(base), vary_(vary), sizing_(StudySizing(base, vary)) {}
+
+    StudyRow At(double value) const {
+        SgCase start = base_.sg;
+        if (!sizing_) {
+            // A study that varies a geometry key always sizes.
+            SetInput(start, *vary_.input(), value);
+            CaseOutcome outcome = EvaluateBalance(start);
+            return {value, std::move(outcome.failure), std::move(outcome.calculated)};
+        }
+        Geometry geometry = *sizing_;
+        vary_.set(start, geometry, value);
+        CaseOutcome outcome = Evaluate(start);
+        CaseSizing sized = outcome.failure ? CaseSizing{} : SizeOutcome(outcome, geometry);
+        return {value, std::move(outcome.failure), std::move(outcome.calculated),
+                std::move(sized.sizing), std::move(sized.failure)};
+    }
+
+private:
+    const StudyBase& base_;
+    const StudyInput vary_;
+    const std::optional<Geometry> sizing_;
+};
+
+std::vector<StudyRow> RunInTurn(const Steps& steps, const std::vector<double>& values,
                                 const std::function<bool(std::size_t done)>& keepGoing) {
     std::vector<StudyRow> rows;
     rows.reserve(values.size());
     for (const double value : values) {
         if (keepGoing && !keepGoing(rows.size())) break;
-        rows.push_back(StudyStep(base, vary, value));
+        rows.push_back(steps.At(value));
     }
     return rows;
 }
@@ -107,8 +133,8 @@ constexpr std::size_t kStepsAhead = 64;
 // from the start, and a false keeps that many.
 class SharedSteps {
 public:
-    SharedSteps(const SgCase& base, const InputField& vary, const std::vector<double>& values)
-        : base_(base), vary_(vary), values_(values), rows_(values.size()), done_(values.size()) {}
+    SharedSteps(const Steps& steps, const std::vector<double>& values)
+        : steps_(steps), values_(values), rows_(values.size()), done_(values.size()) {}
 
     std::vector<StudyRow> Run(unsigned threads,
                               const std::function<bool(std::size_t done)>& keepGoing) {
@@ -137,7 +163,7 @@ private:
             }
             std::optional<StudyRow> row;
             try {
-                row = StudyStep(base_, vary_, values_[i]);
+                row = steps_.At(values_[i]);
             } catch (...) {
                 const std::lock_guard lock(mutex_);
                 if (!failure_) failure_ = std::current_exception();
@@ -177,8 +203,7 @@ private:
         }
     }
 
-    const SgCase& base_;
-    const InputField& vary_;
+    const Steps& steps_;
     const std::vector<double>& values_;
     std::vector<std::optional<StudyRow>> rows_;
     std::vector<bool> done_;
@@ -194,37 +219,64 @@ private:
 
 }  // namespace
 
+StudyRow StudyStep(const StudyBase& base, const StudyInput& vary, double value) {
+    return Steps(base, vary).At(value);
+}
+
 unsigned StudyThreads() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-std::vector<StudyRow> RunStudy(const SgCase& base, const InputField& vary,
+std::vector<StudyRow> RunStudy(const StudyBase& base, const StudyInput& vary,
                                const std::vector<double>& values,
                                const std::function<bool(std::size_t done)>& keepGoing,
                                unsigned threads) {
     threads =
         static_cast<unsigned>(std::min<std::size_t>(threads, values.size() / kStepsPerThread));
-    if (threads <= 1) return RunInTurn(base, vary, values, keepGoing);
+    const Steps steps(base, vary);
+    if (threads <= 1) return RunInTurn(steps, values, keepGoing);
     if (keepGoing && !keepGoing(0)) return {};
-    return SharedSteps(base, vary, values).Run(threads, keepGoing);
+    return SharedSteps(steps, values).Run(threads, keepGoing);
 }
 
-std::string StudyCsvHeader(const InputField& vary, const ResultsMask& written) {
-    std::string text = vary.name;
+std::optional<double> StudyRowValue(const StudyRow& row, const StudyTarget& target) {
+    if (row.failure) return std::nullopt;
+    return target.valueIn(row.result, row.sizing ? &*row.sizing : nullptr);
+}
+
+std::optional<std::string> StudyRowError(const StudyRow& row) {
+    if (row.failure) return row.failure->message;
+    if (row.sizingFailure)
+        return std::string(row.sizingFailure->kind) + ": " + row.sizingFailure->message;
+    return std::nullopt;
+}
+
+StudyColumns StudyColumnsOf(const SgCase& sg, bool sizes) {
+    return {ResultsWritten(sg.EvaporatorKind, sg.SectionSet),
+            sizes ? SizedTargets(sg) : std::vector<SizingTarget>{}};
+}
+
+std::string StudyCsvHeader(const StudyInput& vary, const StudyColumns& columns) {
+    std::string text = vary.name();
     for (const ResultField& field : kResultFields)
-        if (IsWritten(field, written)) text += std::string(",") + field.name;
+        if (IsWritten(field, columns.written)) text += std::string(",") + field.name;
+    for (const SizingTarget& target : columns.sized) text += "," + StudyTarget(target).name();
     return text + ",error\n";
 }
 
-void AppendStudyCsvRow(std::string& text, const StudyRow& row, const ResultsMask& written) {
+void AppendStudyCsvRow(std::string& text, const StudyRow& row, const StudyColumns& columns) {
     text += FormatShortest(row.value);
     for (const ResultField& field : kResultFields) {
-        if (!IsWritten(field, written)) continue;
+        if (!IsWritten(field, columns.written)) continue;
         text += ',';
         if (!row.failure) text += FormatShortest(row.result.*field.value);
     }
+    for (const SizingTarget& target : columns.sized) {
+        text += ',';
+        if (const std::optional<double> v = StudyRowValue(row, target)) text += FormatShortest(*v);
+    }
     text += ',';
-    if (row.failure) text += CsvCell(row.failure->message);
+    if (const std::optional<std::string> error = StudyRowError(row)) text += CsvCell(*error);
     text += '\n';
 }
 

@@ -14,8 +14,8 @@
 namespace orvanta {
 namespace {
 
-std::vector<double> RangeValues(const InputField& field, std::string_view text) {
-    const SweepRange range = ParseSweepRange(std::string(field.name) + "=" + std::string(text));
+std::vector<double> RangeValues(const StudyInput& field, std::string_view text) {
+    const SweepRange range = ParseSweepRange(field.name() + "=" + std::string(text));
     if (range.count > kMaxStudySteps)
         throw CaseError("more than " + std::to_string(kMaxStudySteps) + " steps");
     std::vector<double> values;
@@ -24,7 +24,7 @@ std::vector<double> RangeValues(const InputField& field, std::string_view text) 
     return values;
 }
 
-std::vector<double> ListValues(const InputField& field, std::string_view text,
+std::vector<double> ListValues(const StudyInput& field, std::string_view text,
                                std::string_view decimalMark) {
     std::vector<double> values;
     std::size_t at = 0;
@@ -42,8 +42,8 @@ std::vector<double> ListValues(const InputField& field, std::string_view text,
         const bool whole = value == std::floor(value) &&
                            value >= std::numeric_limits<std::int32_t>::min() &&
                            value <= std::numeric_limits<std::int32_t>::max();
-        if (field.integer != nullptr && !whole)
-            throw CaseError(std::string(field.name) + " takes whole numbers only");
+        if (field.wholeNumbers() && !whole)
+            throw CaseError(field.name() + " takes whole numbers only");
         if (static_cast<long long>(values.size()) == kMaxStudySteps)
             throw CaseError("more than " + std::to_string(kMaxStudySteps) + " steps");
         values.push_back(value);
@@ -54,7 +54,7 @@ std::vector<double> ListValues(const InputField& field, std::string_view text,
 
 }  // namespace
 
-std::vector<double> ParseStudyValues(const InputField& field, std::string_view text,
+std::vector<double> ParseStudyValues(const StudyInput& field, std::string_view text,
                                      std::string_view decimalMark) {
     if (text.find(':') != std::string_view::npos) return RangeValues(field, text);
     return ListValues(field, text, decimalMark);

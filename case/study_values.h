@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "case/case_schema.h"
+#include "case/study_input.h"
 
 namespace orvanta {
 
@@ -15,8 +15,9 @@ namespace orvanta {
 inline constexpr long long kMaxStudySteps = 100000;
 
 // Numbers in the project's grammar with decimalMark as the system's mark; Kz
-// takes whole numbers only. CaseError for a text it cannot take.
-std::vector<double> ParseStudyValues(const InputField& field, std::string_view text,
+// and the number of tubes take whole numbers only. CaseError for a text it
+// cannot take.
+std::vector<double> ParseStudyValues(const StudyInput& field, std::string_view text,
                                      std::string_view decimalMark);
 
 }  // namespace orvanta

@@ -36,6 +36,17 @@ std::string ResultsText(const SgCase& sg) {
     return text;
 }
 
+nlohmann::ordered_json SizedJson(const SgCase& calculated, const Sizing& sizing,
+                                 const std::vector<SizingTarget>& targets) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const SizingTarget& t : targets) {
+        const StudyTarget target(t);
+        if (const std::optional<double> v = target.valueIn(calculated, &sizing))
+            values[target.name()] = *v;
+    }
+    return values;
+}
+
 nlohmann::ordered_json FailureJson(const CaseFailure& failure) {
     return {{"kind", failure.kind}, {"message", failure.message}};
 }

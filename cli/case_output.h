@@ -8,13 +8,19 @@
 #include "balance/results_written.h"
 #include "case/case_failure.h"
 #include "case/sg_case.h"
+#include "case/study_target.h"
 #include "cli/case_run.h"
+#include "sizing/section_sizing.h"
 
 namespace orvanta::cli {
 
 // The window's result column, top to bottom: caption, value in its shown unit
 // (loads in MW), "not computed" for what the case's path leaves.
 std::string ResultsText(const SgCase& sg);
+
+// The sizing numbers, each under its name ("size.total.area": …), in their order.
+nlohmann::ordered_json SizedJson(const SgCase& calculated, const Sizing& sizing,
+                                 const std::vector<SizingTarget>& targets);
 
 // {"kind": …, "message": …}
 nlohmann::ordered_json FailureJson(const CaseFailure& failure);

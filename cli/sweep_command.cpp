@@ -1,4 +1,5 @@
-// orvanta-calc sweep: one case per step of an input.
+// orvanta-calc sweep: one case per step of an input or a geometry key, sized
+// when the study sizes.
 #include <cstdint>
 #include <memory>
 
@@ -21,37 +22,47 @@ struct SweepOptions : CaseOptions {
 };
 
 nlohmann::ordered_json StepValue(const SweepRange& sweep, double value) {
-    if (sweep.field->integer != nullptr) return static_cast<std::int32_t>(value);
+    if (sweep.input.wholeNumbers()) return static_cast<std::int32_t>(value);
     return value;
 }
 
+nlohmann::ordered_json StepJson(const SweepRange& sweep, const StudyRow& row,
+                                const StudyColumns& columns) {
+    nlohmann::ordered_json step;
+    step[sweep.input.name()] = StepValue(sweep, row.value);
+    if (row.failure) {
+        step["error"] = FailureJson(*row.failure);
+        return step;
+    }
+    step["results"] = ResultsJson(row.result, columns.written);
+    if (row.sizing) step["sizing"] = SizedJson(row.result, *row.sizing, columns.sized);
+    if (row.sizingFailure) step["sizing_error"] = FailureJson(*row.sizingFailure);
+    return step;
+}
+
 int RunSweep(const SweepOptions& o) {
-    const SgCase base = LoadCase(o);
+    const CaseSettings settings = LoadCaseSettings(o);
+    const StudyBase base(FinishCase(settings), settings.geometry);
     const SweepRange sweep = ParseSweepRange(o.vary);
-    const ResultsMask written = ResultsWritten(base.EvaporatorKind, base.SectionSet);
+    CheckStudyInput(base.sg, sweep.input);
+    const StudyColumns columns =
+        StudyColumnsOf(base.sg, StudySizing(base, sweep.input).has_value());
     const bool json = o.format == "json";
 
     BufferedOutput out;
     std::string& text = out.text();
     if (json) {
-        text += "{\n  \"vary\": " + JsonText(sweep.field->name, -1) + ",\n  \"steps\": [";
+        text += "{\n  \"vary\": " + JsonText(sweep.input.name(), -1) + ",\n  \"steps\": [";
     } else {
-        text += StudyCsvHeader(*sweep.field, written);
+        text += StudyCsvHeader(sweep.input, columns);
     }
     for (long long i = 0; i < sweep.count; ++i) {
-        const StudyRow row = StudyStep(base, *sweep.field, sweep.At(i));
+        const StudyRow row = StudyStep(base, sweep.input, sweep.At(i));
         if (json) {
-            nlohmann::ordered_json step;
-            step[sweep.field->name] = StepValue(sweep, row.value);
-            if (row.failure) {
-                step["error"] = FailureJson(*row.failure);
-            } else {
-                step["results"] = ResultsJson(row.result, written);
-            }
             text += i == 0 ? "\n    " : ",\n    ";
-            text += JsonText(step, -1);
+            text += JsonText(StepJson(sweep, row, columns), -1);
         } else {
-            AppendStudyCsvRow(text, row, written);
+            AppendStudyCsvRow(text, row, columns);
         }
         out.FlushWhenFull();
     }
@@ -64,7 +75,8 @@ int RunSweep(const SweepOptions& o) {
 
 void AddSweepCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<SweepOptions>();
-    CLI::App* command = app.add_subcommand("sweep", "One case per step of an input");
+    CLI::App* command =
+        app.add_subcommand("sweep", "One case per step of an input or a geometry key");
     SetUsage(*command, kUsage);
     AddCaseSourceOptions(*command, *options);
     command->add_option("--vary", options->vary, "FIELD=START:STOP:STEP")->required();

@@ -10,6 +10,7 @@
 #include "app/tools/study_fields.h"
 #include "case/case_file.h"
 #include "case/case_outcome.h"
+#include "case/case_sizing.h"
 #include "case/solve.h"
 #include "case/solve_bracket.h"
 #include "common/errors.h"
@@ -49,6 +50,20 @@ GoalSeekDialog::GoalSeekDialog(CaseSource source, QWidget* parent)
     clearAnswer();
 }
 
+void GoalSeekDialog::setGeometrySource(GeometrySource source) {
+    geometrySource_ = std::move(source);
+    geometry_ = geometrySource_();
+    ownSizing_.reset();
+    suggestBracket();
+    suggestTarget();
+    clearAnswer();
+}
+
+const Sizing* GoalSeekDialog::ownSizing() {
+    if (!ownSizing_) ownSizing_ = SizeCase(case_, geometry_.value_or(DefaultGeometry())).sizing;
+    return *ownSizing_ ? &**ownSizing_ : nullptr;
+}
+
 void GoalSeekDialog::buildControls() {
     inputCombo_ = new QComboBox;
     inputCombo_->setObjectName("inputCombo");
@@ -65,10 +80,11 @@ void GoalSeekDialog::buildControls() {
 
     resultCombo_ = new QComboBox;
     resultCombo_->setObjectName("resultCombo");
-    AddResultItems(*resultCombo_, WrittenResults(case_));
+    AddResultItems(*resultCombo_, OfferedTargets(case_));
     targetEdit_ = new QLineEdit;
     targetEdit_->setObjectName("targetEdit");
     targetUnit_ = new QLabel;
+    targetUnit_->setObjectName("targetUnit");
     auto* target = new QHBoxLayout;
     target->addWidget(targetEdit_, 1);
     target->addWidget(targetUnit_);
@@ -116,8 +132,11 @@ void GoalSeekDialog::buildControls() {
     closeButton->setObjectName("closeButton");
     closeButton->setAutoDefault(false);
     connect(useButton_, &QPushButton::clicked, this, [this] {
-        if (!found_) return;
-        emit useValue(foundInput_, *found_);
+        if (!found_ || !foundInput_) return;
+        if (const std::optional<CaseInput> field = foundInput_->caseInput())
+            emit useValue(*field, *found_);
+        else
+            emit useGeometryValue(QString::fromStdString(foundInput_->name()), *found_);
         accept();
     });
     connect(closeButton, &QPushButton::clicked, this, &GoalSeekDialog::reject);
@@ -136,6 +155,7 @@ void GoalSeekDialog::buildControls() {
     connect(inputCombo_, &QComboBox::currentIndexChanged, this, [this] {
         try {
             case_ = source_();
+            if (geometrySource_) geometry_ = geometrySource_();
         } catch (const Error&) {
             // Solve reports the field; the bracket comes from the case as last read.
         }
@@ -151,17 +171,20 @@ void GoalSeekDialog::buildControls() {
     setMinimumWidth(640);
 }
 
-CaseInput GoalSeekDialog::chosenInput() const {
-    return static_cast<CaseInput>(inputCombo_->currentData().toInt());
+std::optional<StudyInput> GoalSeekDialog::chosenInput() const {
+    if (inputCombo_->currentIndex() < 0) return std::nullopt;
+    return InputOfItem(inputCombo_->currentData());
 }
 
-CaseResult GoalSeekDialog::chosenResult() const {
-    return static_cast<CaseResult>(resultCombo_->currentData().toInt());
+std::optional<StudyTarget> GoalSeekDialog::chosenResult() const {
+    if (resultCombo_->currentIndex() < 0) return std::nullopt;
+    return TargetOfItem(resultCombo_->currentData());
 }
 
 void GoalSeekDialog::suggestBracket() {
-    if (inputCombo_->currentIndex() < 0) return;
-    const SolveBracket b = PresentBracket(case_, chosenInput());
+    const std::optional<StudyInput> input = chosenInput();
+    if (!input) return;
+    const SolveBracket b = PresentBracket(case_, *input, geometry_);
     showBracket(b.lo, b.hi);
 }
 
@@ -187,10 +210,13 @@ void GoalSeekDialog::fitAnswer() {
 }
 
 void GoalSeekDialog::suggestTarget() {
-    const ResultField& field = ResultFieldOf(chosenResult());
-    targetUnit_->setText(QString::fromUtf8(field.unit));
-    if (resultCombo_->currentIndex() >= 0 && calculated_)
-        targetEdit_->setText(ShownNumber(*calculated_.*field.value));
+    const std::optional<StudyTarget> target = chosenResult();
+    if (!target) return;
+    targetUnit_->setText(QString::fromUtf8(target->unit()));
+    if (!calculated_) return;
+    const Sizing* sizing = target->sizing() != nullptr ? ownSizing() : nullptr;
+    if (const std::optional<double> value = target->valueIn(*calculated_, sizing))
+        targetEdit_->setText(ShownNumber(*value));
 }
 
 void GoalSeekDialog::clearAnswer() {
@@ -206,14 +232,15 @@ void GoalSeekDialog::showError(const QString& kind, const QString& message) {
 
 void GoalSeekDialog::solve() {
     clearAnswer();
-    if (inputCombo_->currentIndex() < 0 || resultCombo_->currentIndex() < 0) return;
-    const InputField& vary = InputFieldOf(chosenInput());
-    const ResultField& target = ResultFieldOf(chosenResult());
+    const std::optional<StudyInput> vary = chosenInput();
+    const std::optional<StudyTarget> target = chosenResult();
+    if (!vary || !target) return;
     try {
         case_ = source_();
+        if (geometrySource_) geometry_ = geometrySource_();
         const double value = FieldNumber(*targetEdit_, "target");
         if (bracketIsSuggested()) {
-            const SolveBracket b = FindSolveBracket(case_, chosenInput(), chosenResult(), value);
+            const SolveBracket b = FindSolveBracket(case_, *vary, *target, value, geometry_);
             showBracket(b.lo, b.hi);
             QStringList tried{"Tried:"};
             for (const std::string& line : b.tried) tried << QString::fromStdString(line);
@@ -223,16 +250,18 @@ void GoalSeekDialog::solve() {
         if (!(lo < hi))
             throw CaseError("from " + ShownNumber(lo).toStdString() + " is not below to " +
                             ShownNumber(hi).toStdString());
-        const SolveRequest request{&vary, lo, hi, &target, value};
-        const SolveResult answer = Solve(case_, request);
-        xLabel_->setText(QString::fromUtf8(vary.name) + " = " +
-                         WithUnit(ShownNumber(answer.x, digits_), vary.unit));
+        const SolveRequest request{*vary, lo, hi, *target, value};
+        const SolveResult answer = Solve(case_, request, geometry_);
+        xLabel_->setText(QString::fromStdString(vary->name()) + " = " +
+                         WithUnit(ShownNumber(answer.x, digits_), vary->unit()));
         evaluationsLabel_->setText(QString::number(answer.evaluations));
+        const std::optional<double> reached =
+            target->valueIn(answer.solved, answer.sizing ? &*answer.sizing : nullptr);
         resultLabel_->setText(
-            QString::fromUtf8(target.name) + " = " +
-            WithUnit(ShownNumber(answer.solved.*target.value, digits_), target.unit));
+            QString::fromStdString(target->name()) + " = " +
+            WithUnit(ShownNumber(reached.value_or(value), digits_), target->unit()));
         found_ = answer.x;
-        foundInput_ = chosenInput();
+        foundInput_ = vary;
         useButton_->setEnabled(true);
     } catch (const SolveError& e) {
         showError(e.kind(), e.what());

@@ -1,8 +1,8 @@
-// Goal seek on the window's case: the value of one real input in [LO, HI] at
-// which a result the scheme writes takes a target value. The case is read
-// afresh at each Solve. Until the user gives a bracket of their own, it comes
-// from the case (solve_bracket.h) and the dialog says what was tried. A
-// search takes a few milliseconds, so it runs on the GUI thread.
+// Goal seek on the window's case: the value of one real input or geometry key
+// in [LO, HI] at which a result the scheme writes or a number it sizes takes
+// a target value. The case and its tube geometry are read afresh at each Solve. Until the user
+// gives a bracket of their own, it comes from the case (solve_bracket.h) and the dialog says what
+// was tried. A search takes a few milliseconds, so it runs on the GUI thread.
 #pragma once
 
 #include <QComboBox>
@@ -15,7 +15,11 @@
 
 #include "case/case_schema.h"
 #include "case/sg_case.h"
+#include "case/study_input.h"
+#include "case/study_target.h"
 #include "common/number_text.h"
+#include "sizing/geometry.h"
+#include "sizing/section_sizing.h"
 
 namespace orvanta {
 
@@ -30,6 +34,10 @@ public:
     explicit GoalSeekDialog(const SgCase& sg, QWidget* parent = nullptr);
     // View ▸ Digits of the window for the answer; the fields keep full digits.
     void setDigits(int digits) { digits_ = digits; }
+    // The case's own tube geometry as it is at the moment, none for the
+    // defaults; without a source, the defaults.
+    using GeometrySource = std::function<std::optional<Geometry>()>;
+    void setGeometrySource(GeometrySource source);
 
 public slots:
     void solve();
@@ -37,6 +45,8 @@ public slots:
 signals:
     // "Use this value": the input and the value found; the dialog then accepts.
     void useValue(orvanta::CaseInput input, double value);
+    // The same for a geometry key, by its name "geometry.SECTION.KEY".
+    void useGeometryValue(const QString& key, double value);
 
 private:
     void buildControls();
@@ -49,13 +59,18 @@ private:
     bool bracketIsSuggested() const;
     // Grows the height to the wrapped texts' needs at the present width.
     void fitAnswer();
-    CaseInput chosenInput() const;
-    CaseResult chosenResult() const;
+    std::optional<StudyInput> chosenInput() const;
+    std::optional<StudyTarget> chosenResult() const;
+    // The case's sizing as first read, for the suggestions; none where it stops.
+    const Sizing* ownSizing();
 
     CaseSource source_;
-    SgCase case_;  // as last read
+    GeometrySource geometrySource_;
+    SgCase case_;                       // as last read
+    std::optional<Geometry> geometry_;  // as last read
     int digits_ = kFullDigits;
-    std::optional<SgCase> calculated_;  // the case's own results, for the suggestions
+    std::optional<SgCase> calculated_;                // the case's own results, for the suggestions
+    std::optional<std::optional<Sizing>> ownSizing_;  // once asked for
 
     QComboBox* inputCombo_ = nullptr;
     QLineEdit* loEdit_ = nullptr;
@@ -73,7 +88,7 @@ private:
     QString suggestedLo_, suggestedHi_;
     // The last answer, for "Use this value".
     std::optional<double> found_;
-    CaseInput foundInput_ = CaseInput::D;
+    std::optional<StudyInput> foundInput_;
 };
 
 }  // namespace orvanta

@@ -44,21 +44,21 @@ struct UnitAxis {
 
 }  // namespace
 
-QString FieldTitle(const char* name, const char* unit) {
-    QString title = QString::fromUtf8(name);
+QString FieldTitle(const std::string& name, const char* unit) {
+    QString title = QString::fromStdString(name);
     if (*unit != '\0') title += ", " + QString::fromUtf8(unit);
     return title;
 }
 
-void ShowStudyChart(QChart& chart, const InputField& vary, const std::vector<StudyRow>& rows,
-                    const std::vector<const ResultField*>& followed) {
+void ShowStudyChart(QChart& chart, const StudyInput& vary, const std::vector<StudyRow>& rows,
+                    const std::vector<StudyTarget>& followed) {
     chart.removeAllSeries();
     for (QAbstractAxis* axis : chart.axes()) {
         chart.removeAxis(axis);
         delete axis;
     }
     auto* x = new QValueAxis;
-    x->setTitleText(FieldTitle(vary.name, vary.unit));
+    x->setTitleText(FieldTitle(vary.name(), vary.unit()));
     chart.addAxis(x, Qt::AlignBottom);
     Span xSpan;
     for (const StudyRow& row : rows) xSpan.take(row.value);
@@ -66,22 +66,22 @@ void ShowStudyChart(QChart& chart, const InputField& vary, const std::vector<Stu
 
     std::map<std::string, UnitAxis> axes;
     for (std::size_t i = 0; i < followed.size(); ++i) {
-        const ResultField& field = *followed[i];
-        auto found = axes.find(field.unit);
+        const StudyTarget& field = followed[i];
+        auto found = axes.find(field.unit());
         if (found == axes.end()) {
             auto* y = new QValueAxis;
             chart.addAxis(y, axes.size() % 2 == 0 ? Qt::AlignLeft : Qt::AlignRight);
-            found = axes.emplace(field.unit, UnitAxis{y, {}, {}}).first;
+            found = axes.emplace(field.unit(), UnitAxis{y, {}, {}}).first;
         }
         UnitAxis& unitAxis = found->second;
-        unitAxis.names << QString::fromUtf8(field.name);
+        unitAxis.names << QString::fromStdString(field.name());
 
         QPen pen(QColor::fromRgb(kLineColours[i % std::size(kLineColours)]));
         pen.setWidthF(2);
         bool first = true;
         for (const QList<QPointF>& segment : SeriesSegments(rows, field)) {
             auto* series = new QLineSeries;
-            series->setName(FieldTitle(field.name, field.unit));
+            series->setName(FieldTitle(field.name(), field.unit()));
             series->setPen(pen);
             series->setColor(pen.color());
             // A lone point between failures draws no line.
@@ -106,10 +106,10 @@ void ShowStudyChart(QChart& chart, const InputField& vary, const std::vector<Stu
     }
 }
 
-void ShowStudyTable(QTableWidget& table, const InputField& vary, const std::vector<StudyRow>& rows,
-                    const std::vector<const ResultField*>& followed, int digits) {
-    QStringList headers{FieldTitle(vary.name, vary.unit)};
-    for (const ResultField* field : followed) headers << FieldTitle(field->name, field->unit);
+void ShowStudyTable(QTableWidget& table, const StudyInput& vary, const std::vector<StudyRow>& rows,
+                    const std::vector<StudyTarget>& followed, int digits) {
+    QStringList headers{FieldTitle(vary.name(), vary.unit())};
+    for (const StudyTarget& field : followed) headers << FieldTitle(field.name(), field.unit());
     headers << "error";
     table.setUpdatesEnabled(false);
     table.clear();
@@ -126,14 +126,14 @@ void ShowStudyTable(QTableWidget& table, const InputField& vary, const std::vect
         const StudyRow& row = rows[static_cast<std::size_t>(r)];
         table.setItem(r, 0, cell(ShownNumber(row.value, digits), Qt::AlignRight));
         int c = 1;
-        for (const ResultField* field : followed) {
-            const QString text =
-                row.failure ? QString() : ShownNumber(row.result.*field->value, digits);
-            table.setItem(r, c++, cell(text, Qt::AlignRight));
+        for (const StudyTarget& field : followed) {
+            const std::optional<double> value = StudyRowValue(row, field);
+            table.setItem(r, c++,
+                          cell(value ? ShownNumber(*value, digits) : QString(), Qt::AlignRight));
         }
         // The routines' messages run over lines and pad them; a cell shows them on one.
-        const QString error =
-            row.failure ? QString::fromStdString(row.failure->message).simplified() : QString();
+        const std::optional<std::string> stop = StudyRowError(row);
+        const QString error = stop ? QString::fromStdString(*stop).simplified() : QString();
         table.setItem(r, c, cell(error, Qt::AlignLeft));
     }
     table.resizeColumnsToContents();

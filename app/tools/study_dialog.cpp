@@ -61,15 +61,15 @@ void StudyDialog::buildControls() {
     valuesRow->addWidget(currentLabel_);
 
     auto* resultsGrid = new QGridLayout;
-    const std::vector<CaseResult> written = WrittenResults(case_);
+    const std::vector<StudyTarget> offered = OfferedTargets(case_);
     for (int i = 0; i < kFollowedResults; ++i) {
         auto* combo = new QComboBox;
         combo->setObjectName(QString("resultCombo%1").arg(i));
         combo->addItem("—", -1);
-        AddResultItems(*combo, written);
-        if (i == 0 && !written.empty()) combo->setCurrentIndex(1);
+        AddResultItems(*combo, offered);
+        if (i == 0 && !offered.empty()) combo->setCurrentIndex(1);
         connect(combo, &QComboBox::currentIndexChanged, this, [this] {
-            if (!isRunning() && studied_ != nullptr) showRows();
+            if (!isRunning() && studied_) showRows();
         });
         resultsGrid->addWidget(combo, i / 2, i % 2);
         resultCombos_[static_cast<std::size_t>(i)] = combo;
@@ -139,59 +139,62 @@ void StudyDialog::buildControls() {
     layout->addWidget(splitter, 1);
 }
 
+void StudyDialog::setTubeGeometry(std::optional<Geometry> geometry) {
+    geometry_ = std::move(geometry);
+    showCurrentValue();
+}
+
+std::optional<StudyInput> StudyDialog::chosenInput() const {
+    if (inputCombo_->currentIndex() < 0) return std::nullopt;
+    return InputOfItem(inputCombo_->currentData());
+}
+
 void StudyDialog::showCurrentValue() {
-    const int item = inputCombo_->currentData().toInt();
-    if (inputCombo_->currentIndex() < 0) return;
-    const InputField& field = InputFieldOf(static_cast<CaseInput>(item));
-    const double value =
-        field.real != nullptr ? case_.*field.real : static_cast<double>(case_.*field.integer);
+    const std::optional<StudyInput> input = chosenInput();
+    if (!input) return;
+    const double value = input->valueIn(case_, geometry_.value_or(DefaultGeometry()));
     QString text = "now " + ShownNumber(value, digits_);
-    if (*field.unit != '\0') text += " " + QString::fromUtf8(field.unit);
+    if (*input->unit() != '\0') text += " " + QString::fromUtf8(input->unit());
     currentLabel_->setText(text);
 }
 
 StudySettings StudyDialog::settings() const {
     StudySettings study;
-    if (inputCombo_->currentIndex() >= 0)
-        study.input = QString::fromUtf8(
-            InputFieldOf(static_cast<CaseInput>(inputCombo_->currentData().toInt())).name);
+    if (const std::optional<StudyInput> input = chosenInput())
+        study.input = QString::fromStdString(input->name());
     study.values = valuesEdit_->text();
     for (const QComboBox* combo : resultCombos_) {
-        const int item = combo->currentData().toInt();
-        study.results << (item < 0 ? QString()
-                                   : QString::fromUtf8(
-                                         ResultFieldOf(static_cast<CaseResult>(item)).name));
+        const std::optional<StudyTarget> target = TargetOfItem(combo->currentData());
+        study.results << (target ? QString::fromStdString(target->name()) : QString());
     }
     return study;
 }
 
 void StudyDialog::applySettings(const StudySettings& study) {
-    for (int i = 0; i < inputCombo_->count(); ++i)
-        if (study.input ==
-            InputFieldOf(static_cast<CaseInput>(inputCombo_->itemData(i).toInt())).name)
+    for (int i = 0; i < inputCombo_->count(); ++i) {
+        const std::optional<StudyInput> input = InputOfItem(inputCombo_->itemData(i));
+        if (input && study.input == QString::fromStdString(input->name()))
             inputCombo_->setCurrentIndex(i);
+    }
     valuesEdit_->setText(study.values);
     for (std::size_t box = 0; box < resultCombos_.size() && box < std::size_t(study.results.size());
          ++box) {
         QComboBox* combo = resultCombos_[box];
         const QString& name = study.results[static_cast<qsizetype>(box)];
         for (int i = 0; i < combo->count(); ++i) {
-            const int item = combo->itemData(i).toInt();
-            if (item < 0 ? name.isEmpty()
-                         : name == ResultFieldOf(static_cast<CaseResult>(item)).name)
+            const std::optional<StudyTarget> target = TargetOfItem(combo->itemData(i));
+            if (!target ? name.isEmpty() : name == QString::fromStdString(target->name()))
                 combo->setCurrentIndex(i);
         }
     }
 }
 
-std::vector<const ResultField*> StudyDialog::followedResults() const {
-    std::vector<const ResultField*> followed;
+std::vector<StudyTarget> StudyDialog::followedResults() const {
+    std::vector<StudyTarget> followed;
     for (const QComboBox* combo : resultCombos_) {
-        const int item = combo->currentData().toInt();
-        if (item < 0) continue;
-        const ResultField* field = &ResultFieldOf(static_cast<CaseResult>(item));
-        if (std::find(followed.begin(), followed.end(), field) == followed.end())
-            followed.push_back(field);
+        const std::optional<StudyTarget> target = TargetOfItem(combo->currentData());
+        if (target && std::find(followed.begin(), followed.end(), *target) == followed.end())
+            followed.push_back(*target);
     }
     return followed;
 }
@@ -201,21 +204,26 @@ void StudyDialog::setIdle(bool idle) {
     inputCombo_->setEnabled(idle);
     valuesEdit_->setEnabled(idle);
     cancelButton_->setEnabled(!idle);
-    exportButton_->setEnabled(idle && studied_ != nullptr);
+    exportButton_->setEnabled(idle && studied_.has_value());
 }
 
 void StudyDialog::start() {
-    if (isRunning() || inputCombo_->currentIndex() < 0) return;
-    const InputField& field =
-        InputFieldOf(static_cast<CaseInput>(inputCombo_->currentData().toInt()));
+    const std::optional<StudyInput> field = chosenInput();
+    if (isRunning() || !field) return;
     std::vector<double> values;
     try {
-        values = ParseStudyValues(field, valuesEdit_->text().toStdString(), DecimalMark());
+        values = ParseStudyValues(*field, valuesEdit_->text().toStdString(), DecimalMark());
     } catch (const CaseError& e) {
         status_->setText(QString("Values: ") + QString::fromStdString(e.what()));
         return;
     }
-    studied_ = &field;
+    const std::vector<StudyTarget> followed = followedResults();
+    const bool sizingFollowed =
+        std::any_of(followed.begin(), followed.end(),
+                    [](const StudyTarget& t) { return t.sizing() != nullptr; });
+    StudyBase base(case_, geometry_, sizingFollowed);
+    studied_ = *field;
+    sized_ = StudySizing(base, *field).has_value();
     rows_.clear();
     asked_ = static_cast<long long>(values.size());
     progress_->setRange(0, static_cast<int>(asked_));
@@ -224,7 +232,7 @@ void StudyDialog::start() {
 
     const int run = ++run_;
     thread_ = new QThread(this);
-    worker_ = new StudyWorker(case_, field, std::move(values));
+    worker_ = new StudyWorker(std::move(base), *field, std::move(values));
     worker_->moveToThread(thread_);
     connect(thread_, &QThread::started, worker_, &StudyWorker::run);
     connect(worker_, &StudyWorker::progress, this, [this, run](qlonglong done, qlonglong) {
@@ -278,22 +286,22 @@ void StudyDialog::done(int result) {
 }
 
 void StudyDialog::showRows() {
-    if (studied_ == nullptr) return;
-    const std::vector<const ResultField*> followed = followedResults();
+    if (!studied_) return;
+    const std::vector<StudyTarget> followed = followedResults();
     ShowStudyChart(*chartView_->chart(), *studied_, rows_, followed);
     ShowStudyTable(*table_, *studied_, rows_, followed, digits_);
 }
 
 std::string StudyDialog::csvText() const {
-    if (studied_ == nullptr) return {};
-    const ResultsMask written = ResultsWritten(case_.EvaporatorKind, case_.SectionSet);
-    std::string text = StudyCsvHeader(*studied_, written);
-    for (const StudyRow& row : rows_) AppendStudyCsvRow(text, row, written);
+    if (!studied_) return {};
+    const StudyColumns columns = StudyColumnsOf(case_, sized_);
+    std::string text = StudyCsvHeader(*studied_, columns);
+    for (const StudyRow& row : rows_) AppendStudyCsvRow(text, row, columns);
     return text;
 }
 
 void StudyDialog::exportCsv() {
-    if (isRunning() || studied_ == nullptr) return;
+    if (isRunning() || !studied_) return;
     const QString path = chooseFile_(this);
     if (path.isEmpty()) return;
     const std::string text = csvText();

@@ -1,6 +1,8 @@
-// A parameter study of the window's case: one input stepped over a range or
-// a list of values, up to four results followed on a chart and in a table,
-// and the rows exported as the calculator's sweep CSV. The study runs on a
+// A parameter study of the window's case: one input or geometry key stepped
+// over a range or a list of values, up to four results or sizing numbers
+// followed on a chart and in a table, and the rows exported as the
+// calculator's sweep CSV. The steps are sized as a sweep sizes them, and also
+// when a sizing number is followed as Run is pressed. The study runs on a
 // thread of its own; closing the dialog cancels it and waits for it.
 #pragma once
 
@@ -16,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +27,10 @@
 #include "case/case_schema.h"
 #include "case/sg_case.h"
 #include "case/study.h"
+#include "case/study_input.h"
+#include "case/study_target.h"
 #include "common/number_text.h"
+#include "sizing/geometry.h"
 
 namespace orvanta {
 
@@ -43,6 +49,8 @@ public:
     void setDigits(int digits);
 
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    // The case's own tube geometry, none for the defaults; for the next Run.
+    void setTubeGeometry(std::optional<Geometry> geometry);
 
     // The input, the values and the results as set now.
     StudySettings settings() const;
@@ -74,10 +82,12 @@ private:
     void finishStudy(bool cancelled, bool closing = false);
     void stopStudy();
     void showRows();
-    std::vector<const ResultField*> followedResults() const;
+    std::vector<StudyTarget> followedResults() const;
+    std::optional<StudyInput> chosenInput() const;
     void setIdle(bool idle);
 
     const SgCase case_;
+    std::optional<Geometry> geometry_;
     int digits_ = kFullDigits;
     FileChooser chooseFile_;
 
@@ -93,11 +103,12 @@ private:
     QChartView* chartView_ = nullptr;
     QTableWidget* table_ = nullptr;
 
-    // The study in hand, and the field its rows vary.
+    // The study in hand, the field its rows vary and whether they are sized.
     QThread* thread_ = nullptr;
     StudyWorker* worker_ = nullptr;
     int run_ = 0;  // tells a late signal of an earlier study from the current one
-    const InputField* studied_ = nullptr;
+    std::optional<StudyInput> studied_;
+    bool sized_ = false;
     std::vector<StudyRow> rows_;
     long long asked_ = 0;
 };

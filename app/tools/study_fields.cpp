@@ -17,26 +17,30 @@ QString CaptionText(const char* caption) {
     return text.trimmed();
 }
 
-QString ItemText(const char* name, const char* meaning, const char* unit, const char* caption) {
-    QString text = QString::fromUtf8(name) + " — " + QString::fromUtf8(meaning);
+QString ItemText(const std::string& name, const std::string& meaning, const char* unit,
+                 const char* caption) {
+    QString text = QString::fromStdString(name) + " — " + QString::fromStdString(meaning);
     if (*unit != '\0') text += ", " + QString::fromUtf8(unit);
     if (caption != nullptr) text += " (" + CaptionText(caption) + ")";
     return text;
 }
 
-QString InputItemOf(int input) {
-    return InputItemText(InputFieldOf(static_cast<CaseInput>(input)));
+QString InputItemOf(const QVariant& data) {
+    const std::optional<StudyInput> input = InputOfItem(data);
+    return input ? InputItemText(*input) : QString();
 }
-QString ResultItemOf(int result) {
-    return ResultItemText(ResultFieldOf(static_cast<CaseResult>(result)));
+QString ResultItemOf(const QVariant& data) {
+    const std::optional<StudyTarget> target = TargetOfItem(data);
+    return target ? ResultItemText(*target) : QString();
 }
 
 // Sets a combo's items again from their data when the language changes,
-// while the dialog stays open.
+// while the dialog stays open; an item its data names nothing keeps its text.
 class ItemRetranslator : public QObject {
 public:
     static constexpr const char* kName = "itemRetranslator";
-    ItemRetranslator(QComboBox& combo, QString (*text)(int)) : QObject(&combo), text_(text) {
+    ItemRetranslator(QComboBox& combo, QString (*text)(const QVariant&))
+        : QObject(&combo), text_(text) {
         setObjectName(kName);
         combo.installEventFilter(this);
     }
@@ -44,32 +48,24 @@ public:
         if (event->type() == QEvent::LanguageChange)
             if (auto* combo = qobject_cast<QComboBox*>(watched))
                 for (int i = 0; i < combo->count(); ++i)
-                    if (const QVariant data = combo->itemData(i);
-                        data.isValid() && data.toInt() >= 0)
-                        combo->setItemText(i, text_(data.toInt()));
+                    if (const QString text = text_(combo->itemData(i)); !text.isEmpty())
+                        combo->setItemText(i, text);
         return false;
     }
 
 private:
-    QString (*text_)(int);
+    QString (*text_)(const QVariant&);
 };
 
-void Retranslated(QComboBox& combo, QString (*text)(int)) {
+void Retranslated(QComboBox& combo, QString (*text)(const QVariant&)) {
     if (combo.findChild<QObject*>(ItemRetranslator::kName, Qt::FindDirectChildrenOnly) == nullptr)
         new ItemRetranslator(combo, text);
 }
 
 }  // namespace
 
-std::vector<CaseInput> OfferedInputs(const SgCase& sg, bool withInteger) {
-    std::vector<CaseInput> inputs;
-    for (int i = 0; i < kCaseInputCount; ++i) {
-        const auto input = static_cast<CaseInput>(i);
-        const InputField& field = InputFieldOf(input);
-        if (TakesInput(sg, field) && (withInteger || field.real != nullptr))
-            inputs.push_back(input);
-    }
-    return inputs;
+std::vector<StudyInput> OfferedInputs(const SgCase& sg, bool withInteger) {
+    return OfferedStudyInputs(sg, withInteger);
 }
 
 std::vector<CaseResult> WrittenResults(const SgCase& sg) {
@@ -82,23 +78,60 @@ std::vector<CaseResult> WrittenResults(const SgCase& sg) {
     return results;
 }
 
-QString InputItemText(const InputField& field) {
-    return ItemText(field.name, field.meaning, field.unit, field.caption);
+std::vector<StudyTarget> OfferedTargets(const SgCase& sg) {
+    std::vector<StudyTarget> targets;
+    for (const CaseResult result : WrittenResults(sg)) targets.emplace_back(result);
+    for (const SizingTarget& sized : SizedTargets(sg)) targets.emplace_back(sized);
+    return targets;
 }
 
-QString ResultItemText(const ResultField& field) {
-    return ItemText(field.name, field.meaning, field.unit, field.caption);
+QString InputItemText(const StudyInput& input) {
+    if (const InputField* field = input.input())
+        return ItemText(field->name, field->meaning, field->unit, field->caption);
+    const GeometryKeyRef& key = *input.geometryKey();
+    return ItemText(input.name(), std::string(SectionName(key.section)) + " " + key.key->caption,
+                    key.key->unit, nullptr);
 }
 
-void AddInputItems(QComboBox& combo, const std::vector<CaseInput>& inputs) {
-    for (const CaseInput input : inputs)
-        combo.addItem(InputItemText(InputFieldOf(input)), static_cast<int>(input));
+QString ResultItemText(const StudyTarget& target) {
+    const ResultField* field = target.result();
+    return ItemText(target.name(), target.meaning(), target.unit(),
+                    field != nullptr ? field->caption : nullptr);
+}
+
+QVariant ItemData(const StudyInput& input) {
+    if (const std::optional<CaseInput> field = input.caseInput()) return static_cast<int>(*field);
+    return QString::fromStdString(input.name());
+}
+
+QVariant ItemData(const StudyTarget& target) {
+    if (const std::optional<CaseResult> field = target.caseResult())
+        return static_cast<int>(*field);
+    return QString::fromStdString(target.name());
+}
+
+std::optional<StudyInput> InputOfItem(const QVariant& data) {
+    if (data.typeId() == QMetaType::QString) return FindStudyInput(data.toString().toStdString());
+    const int i = data.isValid() ? data.toInt() : -1;
+    if (i < 0 || i >= kCaseInputCount) return std::nullopt;
+    return StudyInput(static_cast<CaseInput>(i));
+}
+
+std::optional<StudyTarget> TargetOfItem(const QVariant& data) {
+    if (data.typeId() == QMetaType::QString) return FindStudyTarget(data.toString().toStdString());
+    const int i = data.isValid() ? data.toInt() : -1;
+    if (i < 0 || i >= kCaseResultCount) return std::nullopt;
+    return StudyTarget(static_cast<CaseResult>(i));
+}
+
+void AddInputItems(QComboBox& combo, const std::vector<StudyInput>& inputs) {
+    for (const StudyInput& input : inputs) combo.addItem(InputItemText(input), ItemData(input));
     Retranslated(combo, InputItemOf);
 }
 
-void AddResultItems(QComboBox& combo, const std::vector<CaseResult>& results) {
-    for (const CaseResult result : results)
-        combo.addItem(ResultItemText(ResultFieldOf(result)), static_cast<int>(result));
+void AddResultItems(QComboBox& combo, const std::vector<StudyTarget>& results) {
+    for (const StudyTarget& result : results)
+        combo.addItem(ResultItemText(result), ItemData(result));
     Retranslated(combo, ResultItemOf);
 }
 

@@ -3,17 +3,18 @@
 namespace orvanta {
 
 std::vector<QList<QPointF>> SeriesSegments(const std::vector<StudyRow>& rows,
-                                           const ResultField& result) {
+                                           const StudyTarget& result) {
     std::vector<QList<QPointF>> segments;
     bool open = false;
     for (const StudyRow& row : rows) {
-        if (row.failure) {
+        const std::optional<double> value = StudyRowValue(row, result);
+        if (!value) {
             open = false;
             continue;
         }
         if (!open) segments.emplace_back();
         open = true;
-        segments.back().append({row.value, row.result.*result.value});
+        segments.back().append({row.value, *value});
     }
     return segments;
 }

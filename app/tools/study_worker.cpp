@@ -5,8 +5,8 @@
 
 namespace orvanta {
 
-StudyWorker::StudyWorker(const SgCase& base, const InputField& vary, std::vector<double> values)
-    : base_(base), vary_(vary), values_(std::move(values)) {}
+StudyWorker::StudyWorker(StudyBase base, const StudyInput& vary, std::vector<double> values)
+    : base_(std::move(base)), vary_(vary), values_(std::move(values)) {}
 
 void StudyWorker::run() {
     const auto total = static_cast<qlonglong>(values_.size());

@@ -1,4 +1,4 @@
-// A study run off the GUI thread: one StudyStep per value, a cancel flag
+// A study run off the GUI thread: one step per value, a cancel flag
 // looked at between steps, and progress at most every kProgressInterval so
 // that a long study of fast steps does not flood the GUI thread's queue.
 #pragma once
@@ -19,7 +19,7 @@ class StudyWorker : public QObject {
 public:
     static constexpr std::chrono::milliseconds kProgressInterval{50};
 
-    StudyWorker(const SgCase& base, const InputField& vary, std::vector<double> values);
+    StudyWorker(StudyBase base, const StudyInput& vary, std::vector<double> values);
 
     // From any thread; the study ends after the step in hand.
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
@@ -36,8 +36,8 @@ signals:
     void finished(bool cancelled);
 
 private:
-    const SgCase base_;
-    const InputField& vary_;
+    const StudyBase base_;
+    const StudyInput vary_;
     const std::vector<double> values_;
     std::vector<StudyRow> rows_;
     std::atomic<bool> cancelled_{false};

@@ -21,6 +21,7 @@ bool SameGeometry(const Geometry& a, const Geometry& b) {
 void Tfm_LR1::openStudy() {
     guarded([&] {
         auto* dialog = new StudyDialog(shownCase(), this);
+        dialog->setTubeGeometry(geometry_);
         dialog->setDigits(digits_);
         // The next study starts as this one was left.
         dialog->applySettings(study_);
@@ -34,6 +35,7 @@ void Tfm_LR1::openGoalSeek() {
     guarded([&] {
         // Each Solve reads the fields as they are then.
         auto* dialog = new GoalSeekDialog([this] { return shownCase(); }, this);
+        dialog->setGeometrySource([this] { return geometry_; });
         dialog->setDigits(digits_);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         // The shortest text that reads back to the value, shown from its start.
@@ -42,6 +44,14 @@ void Tfm_LR1::openGoalSeek() {
                 QString::fromStdString(ShortestText(value, decimalSeparator().toStdString())));
             input(field)->edit()->setCursorPosition(0);
         });
+        connect(dialog, &GoalSeekDialog::useGeometryValue, this,
+                [this](const QString& key, double value) {
+                    const std::optional<GeometryKeyRef> ref = FindGeometryKey(key.toStdString());
+                    if (!ref) return;
+                    Geometry geometry = geometry_.value_or(DefaultGeometry());
+                    geometry[ref->section].*ref->key->member = value;
+                    setGeometry(geometry);
+                });
         dialog->show();
     });
 }

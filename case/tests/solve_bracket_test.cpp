@@ -27,7 +27,7 @@ bool CalculatesAt(SgCase c, CaseInput input, double x) {
 
 double Solved(const SgCase& start, CaseInput vary, const SolveBracket& b, CaseResult target,
               double value) {
-    return Solve(start, {&InputFieldOf(vary), b.lo, b.hi, &ResultFieldOf(target), value}).x;
+    return Solve(start, {vary, b.lo, b.hi, target, value}).x;
 }
 
 TEST(SolveBracket, IsAFifthEitherSideWhereTheCaseCalculatesThere) {

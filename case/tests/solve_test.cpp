@@ -18,7 +18,7 @@ namespace {
 using test::CaseWith;
 
 SolveRequest Request(const char* vary, double lo, double hi, const char* target, double value) {
-    return {FindInputField(vary), lo, hi, FindResultField(target), value};
+    return {*FindStudyInput(vary), lo, hi, *FindStudyTarget(target), value};
 }
 
 // The saturation pressure of IF97's region 4 at T, K (its equation 30, the
@@ -68,7 +68,7 @@ TEST(Solve, FindsRootsKnownFromIndependentNumbers) {
         const SolveResult s = Solve(r.start, r.request);
         EXPECT_NEAR(s.x, r.root, 1e-9 * r.root);
         EXPECT_LE(s.evaluations, kSolveEvaluations);
-        EXPECT_EQ(s.solved.*r.request.vary->real, s.x);
+        EXPECT_EQ(s.solved.*r.request.vary.input()->real, s.x);
     }
 }
 
@@ -89,7 +89,7 @@ TEST(Solve, HitsTheTargetOnSeveralCoolantsAndBothEvaporators) {
         const SolveResult s = Solve(c.start, c.request);
         EXPECT_GE(s.x, c.request.lo);
         EXPECT_LE(s.x, c.request.hi);
-        EXPECT_NEAR(s.solved.*c.request.target->value, c.request.value,
+        EXPECT_NEAR(s.solved.*c.request.target.result()->value, c.request.value,
                     1e-9 * std::fabs(c.request.value));
     }
 }

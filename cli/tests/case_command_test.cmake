@@ -195,3 +195,27 @@ expect_sweep_refused("--vary: STEP is zero" D=1:2:0)
 expect_sweep_refused("--vary: START \"1.000,5\" is not a number" D=1.000,5:2:1)
 expect_sweep_refused("--vary: \"CoolantCode\" is not a numeric input of the case" CoolantCode=1:2:1)
 expect_sweep_refused("--vary D=1:2: expected FIELD=START:STOP:STEP" D=1:2)
+
+# A sweep of a geometry key sizes every step: the sizing's numbers after the
+# results, a refused geometry in the error cell with its kind, the balance's
+# results still there. Tubes step in whole numbers.
+expect_run(ARGS sweep --default --vary geometry.evaporator.pitch=1:1.5:0.5 CODE 0 STDERR ""
+           STDOUT_MATCHES "^geometry\\.evaporator\\.pitch,Gtn,[^\n]*,Ts,size\\.total\\.area,size\\.total\\.tube_mass,size\\.economizer\\.area,size\\.economizer\\.length,size\\.economizer\\.U_mean,size\\.economizer\\.t_wall_max,size\\.economizer\\.q_max,size\\.evaporator\\.area,[^\n]*,size\\.superheater\\.q_max,error\n1,937\\.73[0-9.,]+,,,,,,,,,,,,,,,,,\"geometry: geometry\\.evaporator\\.pitch = 1: the relative pitch s/d_o must lie in \\(1, 10\\]\"\n1\\.5,937\\.73[0-9.,]+[0-9],\n$")
+expect_run(ARGS sweep --default --vary geometry.economizer.tubes=800:900:100 --format json CODE 0 STDERR "")
+expect_json_string(geometry.economizer.tubes vary)
+expect_json_number(800 800 steps 0 geometry.economizer.tubes)
+expect_json_number(1 100000 steps 1 sizing size.total.area)
+expect_json_number(1 100000 steps 1 sizing size.economizer.length)
+expect_json_missing(steps 1 sizing size.reheater.area)
+expect_run(ARGS sweep --default --vary geometry.economizer.pitch=1:1:1 --format json CODE 0 STDERR "")
+expect_json_string(geometry steps 0 sizing_error kind)
+expect_json_number(937 938 steps 0 results Gtn)
+# A case with a geometry of its own sizes a sweep of an input too.
+expect_run(ARGS sweep --default --set geometry.economizer.tubes=700 --vary Tpw=200:200:1 CODE 0
+           STDERR "" STDOUT_MATCHES "^Tpw,[^\n]*,Ts,size\\.total\\.area,")
+expect_sweep_refused("--vary: geometry.reheater.pitch: the case's scheme has no reheater"
+                     geometry.reheater.pitch=1.2:1.8:0.1)
+expect_sweep_refused("--vary: geometry.economizer.tubes takes whole numbers only"
+                     geometry.economizer.tubes=800:900:0.5)
+expect_sweep_refused("--vary: \"geometry.economizer.colour\" is not a numeric input of the case"
+                     geometry.economizer.colour=1:2:1)

@@ -34,7 +34,12 @@ foreach(row
     "--vary D=3:1 --target Qpg=25|--vary: LO 3 is not below HI 1"
     "--vary D=2 --target Qpg=25|--vary D=2: expected FIELD=LO:HI"
     "--vary D=1:2 --target Qpg|--target Qpg: expected RESULT=VALUE"
-    "--vary D=1:2 --target Qpg=x|--target: VALUE \"x\" is not a number")
+    "--vary D=1:2 --target Qpg=x|--target: VALUE \"x\" is not a number"
+    "--vary geometry.evaporator.tubes=800:900 --target size.total.area=1|--vary: \"geometry.evaporator.tubes\" is not a real input of the case"
+    "--vary geometry.reheater.pitch=1:2 --target size.total.area=1|--vary: geometry.reheater.pitch: the case's scheme has no reheater"
+    "--vary TtnE=300:330 --target size.reheater.area=1|--target: size.reheater.area is not computed by the case's scheme"
+    "--vary geometry.evaporator.pitch=1.2:1.8 --target Qpg=1|--target: Qpg does not depend on geometry.evaporator.pitch"
+    "--vary TtnE=300:330 --target size.total.length=1|--target: \"size.total.length\" is not a result of the case")
   string(FIND "${row}" "|" bar)
   string(SUBSTRING "${row}" 0 ${bar} arguments)
   math(EXPR after "${bar} + 1")
@@ -42,3 +47,23 @@ foreach(row
   separate_arguments(arguments UNIX_COMMAND "${arguments}")
   expect_run(ARGS solve --default ${arguments} CODE 2 STDOUT "" STDERR "error: ${message}\n${usage}")
 endforeach()
+
+# Goal seek on a geometry key for a sizing number: the answer inside the
+# bracket, the surface reached, the sizing beside the results.
+expect_run(ARGS solve --default --vary geometry.evaporator.pitch=1.2:1.8 --target size.total.area=780
+           --format json CODE 0 STDERR "")
+expect_json_number(1.2 1.8 solution geometry.evaporator.pitch)
+expect_json_number(779.999999 780.000001 sizing size.total.area)
+expect_json_number(239338 239339 results Qpg)
+expect_run(ARGS solve --default --vary TtnE=300:330 --target size.total.area=780 CODE 0 STDERR ""
+           STDOUT_MATCHES "^TtnE = [0-9.]+ \\([0-9]+ evaluations\\)\nG, кг/с ")
+# After the window's result column, the sizing's numbers, the target's first.
+string(FIND "${run_out}" "Ts, C" results_end)
+string(SUBSTRING "${run_out}" ${results_end} -1 sized)
+if(NOT sized MATCHES "^Ts, C [^\n]*\nsize\\.total\\.area = (779\\.99999|780)[0-9.e+]* m2\nsize\\.total\\.tube_mass = [0-9.]+ kg\nsize\\.economizer\\.area = ")
+  message(SEND_ERROR "solve for size.total.area: the sizing does not follow the results\n${run_out}")
+endif()
+# The sizing's stop ends it with its kind.
+expect_run(ARGS solve --default --vary geometry.evaporator.pitch=1:2 --target size.total.area=780
+           --format json CODE 1 STDERR "")
+expect_json_string("geometry" error kind)

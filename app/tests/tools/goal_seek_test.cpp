@@ -12,6 +12,7 @@
 
 #include "app/tools/goal_seek_dialog.h"
 #include "case/case_file.h"
+#include "case/case_sizing.h"
 #include "common/errors.h"
 #include "water/water.h"
 
@@ -63,11 +64,37 @@ private slots:
     // its JSON form lists (see the README).
     void offersTheRealInputsAndTheWrittenResults() {
         GoalSeekDialog dialog(FinishCase(StartSettings()));
-        QCOMPARE(ItemNames(*Part<QComboBox>(dialog, "inputCombo")),
-                 (QStringList{"D", "pRT", "TtnB", "TtnE", "Tpw", "Tpar"}));
-        QCOMPARE(ItemNames(*Part<QComboBox>(dialog, "resultCombo")),
-                 (QStringList{"Gtn", "Gek", "Gis", "Gpe", "Gpp", "Qpg", "Qek", "Qis", "Qpe", "Qpp",
-                              "TtnIsE", "TtnPeE", "dtEk", "dtIs", "dtPe", "dtminIs", "Ts"}));
+        // The inputs, then the real geometry keys of the scheme's three sections.
+        QStringList inputs{"D", "pRT", "TtnB", "TtnE", "Tpw", "Tpar"};
+        for (const char* section : {"economizer", "evaporator", "superheater"})
+            for (const char* key : {"d_out", "wall", "pitch", "lambda_wall", "fouling_water",
+                                    "fouling_coolant", "dryout_quality"})
+                inputs << QString("geometry.%1.%2").arg(section, key);
+        QCOMPARE(ItemNames(*Part<QComboBox>(dialog, "inputCombo")), inputs);
+        // The results, then the sizing's totals and each section's numbers.
+        QStringList results{"Gtn",
+                            "Gek",
+                            "Gis",
+                            "Gpe",
+                            "Gpp",
+                            "Qpg",
+                            "Qek",
+                            "Qis",
+                            "Qpe",
+                            "Qpp",
+                            "TtnIsE",
+                            "TtnPeE",
+                            "dtEk",
+                            "dtIs",
+                            "dtPe",
+                            "dtminIs",
+                            "Ts",
+                            "size.total.area",
+                            "size.total.tube_mass"};
+        for (const char* section : {"economizer", "evaporator", "superheater"})
+            for (const char* key : {"area", "length", "U_mean", "t_wall_max", "q_max"})
+                results << QString("size.%1.%2").arg(section, key);
+        QCOMPARE(ItemNames(*Part<QComboBox>(dialog, "resultCombo")), results);
         // Natural circulation takes Apr as well, and Kz, an integer, is never varied.
         CaseSettings natural = StartSettings();
         ApplySetting("EvaporatorKind=E", natural);
@@ -92,6 +119,30 @@ private slots:
         QCOMPARE(used[0][0].value<CaseInput>(), CaseInput::pRT);
         QVERIFY(std::abs(used[0][1].toDouble() - kSaturationPressureAt300C) < 1e-9);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // A geometry key for a sizing number, handed back by its name; the answer
+    // re-sized reaches the target.
+    void seeksAGeometryKeyForASizingNumber() {
+        const SgCase sg = FinishCase(StartSettings());
+        GoalSeekDialog dialog(sg);
+        QSignalSpy used(&dialog, &GoalSeekDialog::useGeometryValue);
+        auto* inputs = Part<QComboBox>(dialog, "inputCombo");
+        inputs->setCurrentIndex(inputs->findData(QString("geometry.evaporator.pitch")));
+        QCOMPARE(Part<QLineEdit>(dialog, "loEdit")->text(), QString("1.2"));
+        auto* results = Part<QComboBox>(dialog, "resultCombo");
+        results->setCurrentIndex(results->findData(QString("size.total.area")));
+        QCOMPARE(Part<QLabel>(dialog, "targetUnit")->text(), QString("m2"));
+        Part<QLineEdit>(dialog, "targetEdit")->setText("780");
+        Part<QPushButton>(dialog, "solveButton")->click();
+        QCOMPARE(Part<QLabel>(dialog, "errorLabel")->text(), QString());
+        QVERIFY(Part<QLabel>(dialog, "resultLabel")->text().startsWith("size.total.area = 780"));
+        Part<QPushButton>(dialog, "useButton")->click();
+        QCOMPARE(used.count(), 1);
+        QCOMPARE(used[0][0].toString(), QString("geometry.evaporator.pitch"));
+        Geometry g = DefaultGeometry();
+        g[SectionKind::Evaporator].pitch = used[0][1].toDouble();
+        QVERIFY(std::abs(SizeCase(sg, g).sizing->totalArea - 780) < 1e-6 * 780);
     }
 
     // The window's digits round the answer; the value handed back keeps all

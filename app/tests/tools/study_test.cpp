@@ -54,6 +54,13 @@ void Choose(QComboBox* combo, int data) {
     combo->setCurrentIndex(index);
 }
 
+// An item of a geometry key or a sizing number, by its name.
+void ChooseNamed(QComboBox* combo, const QString& name) {
+    const int index = combo->findData(name);
+    QVERIFY2(index >= 0, qPrintable(name));
+    combo->setCurrentIndex(index);
+}
+
 // Runs a study through the dialog's own controls and waits for its end.
 void RunStudyIn(StudyDialog& dialog, CaseInput input, const QString& values) {
     Choose(Part<QComboBox>(dialog, "inputCombo"), static_cast<int>(input));
@@ -134,6 +141,30 @@ private slots:
             const QString vary = QString(InputFieldOf(input).name) + "=" + range;
             QCOMPARE(ExportedCsv(dialog), CalculatorSweep(vary));
         }
+    }
+
+    // A geometry key stepped: sized as the calculator sizes it, a refused
+    // pitch a gap in the surface's line; a sizing number followed sizes a
+    // study of an input.
+    void studiesTheGeometryAndTheSizing() {
+        StudyDialog dialog(StartCaseRead());
+        ChooseNamed(Part<QComboBox>(dialog, "resultCombo0"), "size.total.area");
+        ChooseNamed(Part<QComboBox>(dialog, "inputCombo"), "geometry.evaporator.pitch");
+        QCOMPARE(Part<QLabel>(dialog, "currentLabel")->text(), QString("now 1.5"));
+        Part<QLineEdit>(dialog, "valuesEdit")->setText("1:1.5:0.25");
+        QSignalSpy finished(&dialog, &StudyDialog::studyFinished);
+        Part<QPushButton>(dialog, "runButton")->click();
+        QVERIFY(finished.count() == 1 || finished.wait(60000));
+        QCOMPARE(ExportedCsv(dialog), CalculatorSweep("geometry.evaporator.pitch=1:1.5:0.25"));
+        const QList<QLineSeries*> lines = LinesNamed(dialog, "size.total.area, m2");
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0]->count(), 2);
+
+        StudyDialog byTpw(StartCaseRead());
+        ChooseNamed(Part<QComboBox>(byTpw, "resultCombo1"), "size.evaporator.area");
+        RunStudyIn(byTpw, CaseInput::Tpw, "200:220:20");
+        QVERIFY(ExportedCsv(byTpw).split('\n')[0].endsWith(",size.superheater.q_max,error"));
+        QCOMPARE(LinesNamed(byTpw, "size.evaporator.area, m2")[0]->count(), 2);
     }
 
     // An export that cannot be written says where and why, and the file
