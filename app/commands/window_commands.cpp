@@ -46,6 +46,7 @@ ReportContent WindowReport(Tfm_LR1& window) {
         report.sg = window.sgCase();
         report.written = *written;
         report.warnings = OutcomeWarnings(*window.currentOutcome());
+        report.sizing = ReportSizingOf(report.sg, *window.currentSizing(), window.geometry());
     }
     report.digits = window.digits();
     report.decimalSeparator = window.decimalSeparator();

@@ -7,14 +7,18 @@
 #include "app/window/scheme_view.h"
 #include "case/case_file.h"
 #include "case/case_outcome.h"
+#include "case/case_sizing.h"
 
 namespace orvanta {
 
 CaseFileReport ReportOfCaseFile(const QString& path) {
     CaseFileReport r;
     SgCase& sg = r.content.sg;
+    std::optional<Geometry> geometry;
     try {
-        sg = ReadCaseFile(path.toStdString());
+        CaseFileContents contents = ReadCaseFileContents(path.toStdString());
+        sg = contents.sg;
+        geometry = std::move(contents.geometry);
     } catch (const CaseError& e) {
         r.error = ErrorBoxText(QString::fromUtf8(e.what()));
         return r;
@@ -33,6 +37,8 @@ CaseFileReport ReportOfCaseFile(const QString& path) {
     r.content.caseFile = QFileInfo(path).absoluteFilePath();
     r.content.scheme = CaseSchemePicture(sg);
     r.content.diagram = ReportDiagramOf(outcome);
+    r.content.sizing =
+        ReportSizingOf(sg, SizeOutcome(outcome, geometry.value_or(DefaultGeometry())), geometry);
     return r;
 }
 

@@ -1,8 +1,9 @@
 // The report of a case file on its own, with no window, as
 // `orvanta CASE --report OUT.pdf` writes it: the case read as Open reads it
 // and calculated as "Calk" calculates it, the results in full digits with the
-// system's decimal mark, the scheme picture of its reheater placement and its
-// diagram.
+// system's decimal mark, the scheme picture of its reheater placement, its
+// diagram and its sizing with the file's tube geometry (the defaults when it
+// has none).
 #pragma once
 
 #include <QString>

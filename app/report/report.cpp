@@ -13,6 +13,8 @@
 #include "app/diagram/diagram_scene.h"
 #include "app/diagram/diagram_view.h"
 #include "app/i18n/language.h"
+#include "app/report/report_html.h"
+#include "app/report/sizing_page.h"
 #include "app/report/write_whole.h"
 #include "app/window/design_scale.h"
 #include "balance/options.h"
@@ -28,21 +30,6 @@ constexpr double kHeadingLine = 30, kPicturesGap = 18;
 constexpr int kHeadingPixels = 19;
 const char* const kSchemeHeading = "Scheme";
 const char* const kDiagramHeading = "Temperature–heat diagram";
-
-QString Escaped(const std::string& text) {
-    return QString::fromStdString(text).toHtmlEscaped();
-}
-
-QString Table(const QString& rows) {
-    return QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">") + rows +
-           QStringLiteral("</table>");
-}
-
-QString Row(const QStringList& cells) {
-    QString row = QStringLiteral("<tr>");
-    for (const QString& c : cells) row += QStringLiteral("<td>") + c + QStringLiteral("</td>");
-    return row + QStringLiteral("</tr>");
-}
 
 bool IsHead(const CaseRow& row) {
     for (const char* head : {"dtEk", "dtIs", "dtPe", "dtPp"})
@@ -101,6 +88,18 @@ void PaintPictures(QPainter& p, const ReportContent& report, const QSizeF& page)
     }
 }
 
+// The document's pages one after the other, from the device's present page.
+void PaintDocument(QPainter& p, QPagedPaintDevice& device, QTextDocument& doc, const QSizeF& page) {
+    doc.setPageSize(page);
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0) device.newPage();
+        p.save();
+        p.translate(0, -i * page.height());
+        doc.drawContents(&p, QRectF(QPointF(0, i * page.height()), page));
+        p.restore();
+    }
+}
+
 }  // namespace
 
 void BuildReport(const ReportContent& report, QTextDocument& doc) {
@@ -143,16 +142,7 @@ void BuildReport(const ReportContent& report, QTextDocument& doc) {
     } else {
         right += Table(results);
         right += QStringLiteral("<h2>Section heads</h2>") + Table(heads);
-        right += QStringLiteral("<h2>Warnings</h2>");
-        const std::vector<std::string>& warnings = report.warnings;
-        if (warnings.empty()) {
-            right += QStringLiteral("<p>None.</p>");
-        } else {
-            right += QStringLiteral("<ul>");
-            for (const std::string& w : warnings)
-                right += QStringLiteral("<li>") + Escaped(w) + QStringLiteral("</li>");
-            right += QStringLiteral("</ul>");
-        }
+        right += QStringLiteral("<h2>Warnings</h2>") + ItemList(report.warnings);
     }
     html += QStringLiteral("<table width=\"100%\" cellpadding=\"6\"><tr><td valign=\"top\">") +
             left + QStringLiteral("</td><td valign=\"top\">") + right +
@@ -188,17 +178,16 @@ void PaintReport(const ReportContent& report, QPagedPaintDevice& device) {
 
     QTextDocument doc;
     BuildReport(report, doc);
-    doc.setPageSize(page);
-    for (int i = 0; i < doc.pageCount(); ++i) {
-        if (i > 0) device.newPage();
-        p.save();
-        p.translate(0, -i * page.height());
-        doc.drawContents(&p, QRectF(QPointF(0, i * page.height()), page));
-        p.restore();
+    PaintDocument(p, device, doc, page);
+    if (!report.scheme.isNull() || report.diagram) {
+        device.newPage();
+        PaintPictures(p, report, page);
     }
-    if (report.scheme.isNull() && !report.diagram) return;
+    if (!report.sizing) return;
+    QTextDocument sizing;
+    BuildSizingPage(*report.sizing, report.digits, report.decimalSeparator, sizing);
     device.newPage();
-    PaintPictures(p, report, page);
+    PaintDocument(p, device, sizing, page);
 }
 
 QPageLayout ReportPageLayout() {

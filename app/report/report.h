@@ -1,7 +1,8 @@
 // The report of a case: A4 pages with the options in force for its scheme,
 // the inputs and the results in the window's number format, the section
 // heads and the warnings, then a page with the scheme picture and the
-// temperature–heat diagram, each under its heading.
+// temperature–heat diagram, each under its heading, then the sizing's page
+// (sizing_page.h).
 #pragma once
 
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/report/sizing_page.h"
 #include "balance/results_written.h"
 #include "case/case_outcome.h"
 #include "case/sg_case.h"
@@ -44,6 +46,7 @@ struct ReportContent {
     QImage scheme;                         // null: left out
     std::optional<ReportDiagram> diagram;  // none: left out
     std::vector<std::string> warnings;     // listed under the results
+    std::optional<ReportSizing> sizing;    // none: no sizing page
 };
 
 // The size, in the diagram's design pixels, the diagram is laid out at for a

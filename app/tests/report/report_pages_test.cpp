@@ -1,7 +1,7 @@
 // The report read back from its PDF: at most two A4 pages for a case's
 // balance, the options of the chosen scheme only, no heading apart from what
 // it heads, and the whole diagram with its legend as text inside the page's
-// printable area.
+// printable area; then the sizing's page with the geometry it was sized with.
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -86,24 +86,30 @@ private slots:
         QTest::addColumn<QStringList>("shown");   // option captions in the report
         QTest::addColumn<QStringList>("absent");  // ... and those left out
         QTest::addColumn<QString>("pinch");
+        QTest::addColumn<QString>("sized");  // a phrase of the sizing's page
         const QString reheater = QString::fromUtf8("Включение ПП");
         const QString superheater = QString::fromUtf8("Включение ПЕ в ПГ с ЕЦ");
         // The start case: the pinch at the superheater's hot end, 525 − 490 °C.
         QTest::newRow("start case")
             << "{}" << QStringList{"Scheme of a SG"} << QStringList{reheater, superheater}
-            << QString::fromUtf8("pinch 35.0 °C, superheater");
-        QTest::newRow("reheater first")
-            << R"({"SectionSet": 4, "TppE": 350, "ReheaterPlacement": 15})" << QStringList{reheater}
-            << QStringList{superheater} << QString("pinch");
+            << QString::fromUtf8("pinch 35.0 °C, superheater")
+            << QString("Sized with the default tube geometry: the case has none of its own.");
+        QTest::newRow("reheater first, tubes of its own")
+            << R"({"SectionSet": 4, "TppE": 350, "ReheaterPlacement": 15,)"
+               R"( "geometry": {"reheater": {"tubes": 700}}})"
+            << QStringList{reheater} << QStringList{superheater} << QString("pinch")
+            << QString("Sized with the case's own tube geometry.");
         QTest::newRow("natural circulation, parallel superheater")
             << R"({"EvaporatorKind": "E", "Kz": 20, "Apr": 1, "pRT": 18, "Tpw": 240,)"
                R"( "Tpar": 540, "TtnB": 600, "TtnE": 370, "SuperheaterPlacement": 11})"
-            << QStringList{superheater} << QStringList{reheater} << QString("pinch");
+            << QStringList{superheater} << QStringList{reheater} << QString("pinch")
+            << QString("Total area");
         // CO2 heating water at 19 MPa from 165 °C: a crossing inside the economizer.
         QTest::newRow("lines cross")
             << R"({"CoolantCode": "C", "SectionSet": 2, "D": 60, "pRT": 19, "Tpw": 165, )"
                R"("Tpar": 425, "TtnB": 555, "TtnE": 182})"
-            << QStringList{} << QStringList{reheater, superheater} << QString("pinch");
+            << QStringList{} << QStringList{reheater, superheater} << QString("pinch")
+            << QString("The sizing stopped (crossing): economizer:");
     }
 
     void pages() {
@@ -111,6 +117,7 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QStringList, absent);
         QFETCH(QString, pinch);
+        QFETCH(QString, sized);
         const QString json = dir_.filePath("case.json");
         QFile f(json);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -122,7 +129,7 @@ private slots:
         const QString pdf = dir_.filePath("report.pdf");
         QCOMPARE(WriteReportPdf(report.content, pdf), QString());
 
-        QCOMPARE(PageCount(pdf), 2);
+        QCOMPARE(PageCount(pdf), 3);
         const std::vector<Word> words = Words(pdf);
         QVERIFY(!words.empty());
         for (const Word& w : words)
@@ -147,11 +154,15 @@ private slots:
               QString("coolant inlet"), QString("water, steam"), pinch})
             QVERIFY2(Find(words, text.split(' '), 2) >= 0, qPrintable(text));
 
+        // The sizing on the third page, the geometry's table after it.
+        QVERIFY2(Find(words, sized.split(' '), 3) >= 0, qPrintable(sized));
+        QVERIFY(Find(words, {"relative", "pitch", "s/d_o"}, 3) >= 0);
+
         // Every heading has what it heads after it on its own page.
         for (const QString& heading :
              {QString("Options"), QString("Inputs"), QString("Results"), QString("Section heads"),
-              QString("Warnings"), QString("Scheme"),
-              QString::fromUtf8("Temperature–heat diagram")}) {
+              QString("Warnings"), QString("Scheme"), QString::fromUtf8("Temperature–heat diagram"),
+              QString("Sizing"), QString("Surfaces"), QString("Tube geometry")}) {
             const QStringList phrase = heading.split(' ');
             const int at = Find(words, phrase);
             QVERIFY2(at >= 0, qPrintable(heading));
@@ -160,6 +171,7 @@ private slots:
                      qPrintable(heading));
         }
         QCOMPARE(words[Find(words, {"Scheme"}, 2)].page, 2);
+        QCOMPARE(words[Find(words, {"Surfaces"})].page, 3);
     }
 };
 
