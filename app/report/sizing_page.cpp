@@ -30,9 +30,7 @@ ReportSizing ReportSizingOf(const SgCase& sg, const CaseSizing& sizing,
 void BuildSizingPage(const ReportSizing& r, int digits, const QString& decimalSeparator,
                      QTextDocument& doc) {
     const std::string separator = decimalSeparator.toStdString();
-    const auto number = [&](double x) {
-        return Escaped(FormatDigits(x, digits, separator));
-    };
+    const auto number = [&](double x) { return Escaped(FormatDigits(x, digits, separator)); };
     const auto range = [&](const MinMax& v) {
         return number(v[0]) + QString::fromUtf8(" … ") + number(v[1]);
     };
@@ -45,7 +43,8 @@ void BuildSizingPage(const ReportSizing& r, int digits, const QString& decimalSe
         {"area, m²", [&](const SectionSizing& s) { return number(s.area); }},
         {"tube length, m", [&](const SectionSizing& s) { return number(s.length); }},
         {"U mean, W/(m²·K)", [&](const SectionSizing& s) { return number(s.U_mean); }},
-        {"α coolant, W/(m²·K)", loaded([&](const SectionSizing& s) { return range(s.alphaCoolant); })},
+        {"α coolant, W/(m²·K)",
+         loaded([&](const SectionSizing& s) { return range(s.alphaCoolant); })},
         {"α water, W/(m²·K)", loaded([&](const SectionSizing& s) { return range(s.alphaWater); })},
         {"q max, W/m²", loaded([&](const SectionSizing& s) { return number(s.qMax); })},
         {"q max at, of load", loaded([&](const SectionSizing& s) { return number(s.qMaxAt); })},
@@ -57,11 +56,12 @@ void BuildSizingPage(const ReportSizing& r, int digits, const QString& decimalSe
     };
 
     QString html = Heading2(QStringLiteral("Sizing"));
-    html += QStringLiteral("<p>") +
-            (r.defaultGeometry
-                 ? QStringLiteral("Sized with the default tube geometry: the case has none of its own.")
-                 : QStringLiteral("Sized with the case's own tube geometry.")) +
-            QStringLiteral("</p>");
+    html +=
+        QStringLiteral("<p>") +
+        (r.defaultGeometry
+             ? QStringLiteral("Sized with the default tube geometry: the case has none of its own.")
+             : QStringLiteral("Sized with the case's own tube geometry.")) +
+        QStringLiteral("</p>");
     html += Heading2(QStringLiteral("Surfaces"));
     if (const std::optional<CaseFailure>& failure = r.sizing.failure) {
         html += QStringLiteral("<p>The sizing stopped (") + Escaped(failure->kind) +
@@ -90,7 +90,8 @@ void BuildSizingPage(const ReportSizing& r, int digits, const QString& decimalSe
         QString label = Escaped(key.caption);
         if (*key.unit != '\0') label += QStringLiteral(", ") + Escaped(key.unit);
         QStringList cells{label};
-        for (const SectionKind section : r.sections) cells << number(r.geometry[section].*key.member);
+        for (const SectionKind section : r.sections)
+            cells << number(r.geometry[section].*key.member);
         table += Row(cells);
     }
     html += Table(table);

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QTextDocument>
-
 #include <optional>
 #include <vector>
 
