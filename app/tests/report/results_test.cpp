@@ -249,13 +249,15 @@ private slots:
         QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
         const QString text = PdfText(pdf);
         const QString gtn = w.shownNumber(CoreRun(w.sgCase()).Gtn);
-        // The report's pages, the diagram whole in lines and text.
-        for (const QString& part : {QString("natrium (Na)"), QString::fromUtf8("G, кг/с"), gtn,
-                                    QString("dtEk"), QString("Warnings"), QString("coolant inlet"),
-                                    QString::fromUtf8("pinch 35") + QLocale().decimalPoint() +
-                                        QString::fromUtf8("0 °C, superheater")})
+        // The report's pages, the diagram whole in lines and text, the window's sizing.
+        for (const QString& part :
+             {QString("natrium (Na)"), QString::fromUtf8("G, кг/с"), gtn, QString("dtEk"),
+              QString("Warnings"), QString("coolant inlet"),
+              QString::fromUtf8("pinch 35") + QLocale().decimalPoint() +
+                  QString::fromUtf8("0 °C, superheater"),
+              QString("Surfaces"), QString("Sized with the default tube geometry")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
-        QCOMPARE(text.count(u'\f'), 2);  // pdftotext ends every page with a form feed
+        QCOMPARE(text.count(u'\f'), 3);  // pdftotext ends every page with a form feed
     }
 };
 
