@@ -1,7 +1,10 @@
 #include "app/i18n/language.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTranslator>
+#include <algorithm>
+#include <utility>
 
 #include "case/case_rows.h"
 #include "case/case_schema.h"
@@ -86,6 +89,27 @@ std::vector<CaseRow> RowsInLanguage(std::vector<CaseRow> rows) {
         }
     }
     return rows;
+}
+
+QString WithShownCaptions(const QString& text) {
+    if (current == Language::Specified) return text;
+    QString shown = text;
+    // The whole captions first, then their symbols, the longest first, so
+    // that "Tп" stays out of "Tпв" and "Tпп.вх".
+    std::vector<std::pair<QString, QString>> symbols;
+    for (const InputField& f : kInputFields) {
+        const QString caption = QString::fromUtf8(f.caption), english = SchemaText(f.caption);
+        if (caption == english) continue;
+        shown.replace(caption, english);
+        const auto symbol = [](const QString& c) {
+            return c.left(c.indexOf(QRegularExpression("[, ]")));
+        };
+        symbols.emplace_back(symbol(caption), symbol(english));
+    }
+    std::sort(symbols.begin(), symbols.end(),
+              [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    for (const auto& [symbol, english] : symbols) shown.replace(symbol, english);
+    return shown;
 }
 
 QString EnglishLine(const QString& message) {

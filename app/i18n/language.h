@@ -46,6 +46,10 @@ QString PlacementText(const char* caption);
 // current language: each caption, and an option's value in words.
 std::vector<CaseRow> RowsInLanguage(std::vector<CaseRow> rows);
 
+// A text that names inputs as the default language captions them ("Pп, МПа =
+// 14; Ts(Pпп) = …", a stop's hint), with the current language's captions.
+QString WithShownCaptions(const QString& text);
+
 // The English line to show under a message the program gives in Russian,
 // while English is on; empty for any other message or language. The Russian
 // part is the longest beginning of the message that has a translation, or an

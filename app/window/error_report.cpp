@@ -33,7 +33,7 @@ QString ErrorBoxText(const QString& message) {
 
 QString CalkStopText(const CaseFailure& failure, const std::optional<std::string>& hint) {
     const QString text = ErrorBoxText(QString::fromStdString(failure.message));
-    return hint ? text + u'\n' + QString::fromStdString(*hint) : text;
+    return hint ? text + u'\n' + WithShownCaptions(QString::fromStdString(*hint)) : text;
 }
 
 ErrorReporter MessageBoxReporter(QWidget* parent) {

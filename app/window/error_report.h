@@ -20,7 +20,7 @@ using ErrorReporter = std::function<void(const QString& text)>;
 QString ErrorBoxText(const QString& message);
 
 // The error box when "Calk" stops on the case: the message, and under it the
-// hint to the inputs at fault where there is one.
+// hint to the inputs at fault where there is one, named by the window's captions.
 QString CalkStopText(const CaseFailure& failure, const std::optional<std::string>& hint);
 
 // The standard error box: critical icon, OK, titled with the application's name.

@@ -280,6 +280,19 @@ private slots:
         QCOMPARE(ErrorBoxText(message), english.isEmpty() ? specified : specified + '\n' + english);
     }
 
+    // A stop's hint names the inputs by the captions the English window shows.
+    void hintsWithEnglishCaptions() {
+        const QString hint = QString::fromUtf8(
+            "Pп, МПа = 14; Tпв, С = 210; Tп, С = 490; Ts(Pпп) = 143.6 °C; Xпп.вх > 1; D, кг/с = "
+            "100");
+        QCOMPARE(WithShownCaptions(hint), hint);
+        UseLanguage(Language::English);
+        QCOMPARE(
+            WithShownCaptions(hint),
+            QString::fromUtf8("Pst, MPa = 14; Tfw, °C = 210; Tst, °C = 490; Ts(Pss) = 143.6 °C; "
+                              "Xss.in > 1; D, kg/s = 100"));
+    }
+
     void calkStopInEnglish() {
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
@@ -292,7 +305,8 @@ private slots:
         QVERIFY2(lines.size() >= 2, qPrintable(errors.texts[0]));
         QVERIFY(lines[0].startsWith(QString::fromUtf8(" Авост в CWPB.")));
         QVERIFY(lines[1].startsWith("Stop in CWPB: the temperature is outside"));
-        QVERIFY(!lines[1].contains(kCyrillic));
+        for (qsizetype i = 1; i < lines.size(); ++i)  // the English line and the hint
+            QVERIFY2(!lines[i].contains(kCyrillic), qPrintable(lines[i]));
     }
 
     // The study's and goal seek's items name the inputs by their captions,
