@@ -31,6 +31,21 @@ CaseSizing SizeOutcome(const CaseOutcome& outcome, const Geometry& geometry) {
     }
 }
 
+DiagramSizing SizeAlongDiagram(const CaseOutcome& outcome, const Geometry& geometry) {
+    DiagramSizing out;
+    try {
+        CheckGeometry(geometry);
+        const SizingInputs in = OutcomeSizingInputs(outcome, geometry);
+        const SizingProperties properties = CaseSizingProperties(outcome.calculated);
+        for (const DiagramSection& s : outcome.diagram->sections)
+            out.sections.push_back(SizingAlong(in, s, properties));
+    } catch (const Error& e) {
+        out.sections.clear();
+        out.failure = SizingFailureOf(e);
+    }
+    return out;
+}
+
 CaseSizing SizeCase(const SgCase& start, const Geometry& geometry) {
     return SizeOutcome(Evaluate(start), geometry);
 }

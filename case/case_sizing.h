@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "case/case_failure.h"
 #include "case/case_outcome.h"
@@ -23,6 +24,16 @@ CaseSizing SizeOutcome(const CaseOutcome& outcome, const Geometry& geometry);
 
 // start: a case as the calculator reads it (options and inputs).
 CaseSizing SizeCase(const SgCase& start, const Geometry& geometry);
+
+// The local values at every point of an outcome's diagram, section by section
+// in the diagram's order, from the same inputs and properties as SizeOutcome;
+// none, with the failure, where the geometry is refused or the sizing stops.
+// The outcome has a diagram.
+struct DiagramSizing {
+    std::vector<std::vector<LocalSizing>> sections;
+    std::optional<CaseFailure> failure;
+};
+DiagramSizing SizeAlongDiagram(const CaseOutcome& outcome, const Geometry& geometry);
 
 // What the sizing of an outcome with a diagram starts from.
 SizingInputs OutcomeSizingInputs(const CaseOutcome& outcome, const Geometry& geometry);

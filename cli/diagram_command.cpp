@@ -26,27 +26,6 @@ struct DiagramOptions : CaseOptions {
     bool sizing = false;
 };
 
-// The local sizing at every point, section by section; a failure as data.
-struct DiagramSizing {
-    std::vector<std::vector<LocalSizing>> sections;
-    std::optional<CaseFailure> failure;
-};
-
-DiagramSizing SizingOf(const CaseOutcome& outcome, const Geometry& geometry) {
-    DiagramSizing out;
-    try {
-        CheckGeometry(geometry);
-        const SizingInputs in = OutcomeSizingInputs(outcome, geometry);
-        const SizingProperties properties = CaseSizingProperties(outcome.calculated);
-        for (const DiagramSection& s : outcome.diagram->sections)
-            out.sections.push_back(SizingAlong(in, s, properties));
-    } catch (const Error& e) {
-        out.sections.clear();
-        out.failure = SizingFailureOf(e);
-    }
-    return out;
-}
-
 // The local values of point i of section k, where the sizing went through.
 const LocalSizing* LocalAt(const DiagramSizing* z, std::size_t k, std::size_t i) {
     if (z == nullptr || z->sections.empty() || i >= z->sections[k].size()) return nullptr;
@@ -144,7 +123,7 @@ int RunDiagram(const DiagramOptions& o) {
         if (outcome.failure)
             sizing->failure = outcome.failure;
         else
-            sizing = SizingOf(outcome, settings.geometry.value_or(DefaultGeometry()));
+            sizing = SizeAlongDiagram(outcome, settings.geometry.value_or(DefaultGeometry()));
     }
     const DiagramSizing* z = sizing ? &*sizing : nullptr;
     if (o.format == "json") {

@@ -58,6 +58,7 @@ DiagramPlot::DiagramPlot(const DesignScale& scale, QWidget* parent)
 void DiagramPlot::setDiagram(const Diagram& diagram, std::vector<DiagramBand> bands) {
     diagram_ = diagram;
     bands_ = std::move(bands);
+    along_.reset();
     note_.clear();
     stale_ = false;
     cache_.reset();
@@ -67,8 +68,22 @@ void DiagramPlot::setDiagram(const Diagram& diagram, std::vector<DiagramBand> ba
 void DiagramPlot::setNote(const QString& note) {
     diagram_.reset();
     bands_.clear();
+    along_.reset();
     note_ = note;
     stale_ = false;
+    cache_.reset();
+    update();
+}
+
+void DiagramPlot::setLocalSizing(LocalSizings along) {
+    along_ = std::move(along);
+    cache_.reset();
+    update();
+}
+
+void DiagramPlot::setSecondAxis(SecondAxis axis) {
+    if (secondAxis_ == axis) return;
+    secondAxis_ = axis;
     cache_.reset();
     update();
 }
@@ -79,16 +94,18 @@ void DiagramPlot::setStale(bool stale) {
     update();
 }
 
-// Keyed on the size as well as reset on resize: a hidden widget's size changes
-// before its resize event arrives.
+// Keyed on the size as well as reset on resize and on a change of what it shows: a hidden widget's
+// size changes before its resize event arrives.
 const DiagramScene& DiagramPlot::scene() const {
     const QSize area = size();
     const QString decimalPoint = QLocale().decimalPoint();
     if (!cache_ || cache_->size != area || cache_->decimalPoint != decimalPoint) {
-        cache_ = CachedScene{
-            area, decimalPoint,
-            diagram_ ? LayOutDiagram(*diagram_, bands_, QSizeF(area), fonts_, decimalPoint)
-                     : LayOutNote(note_, QSizeF(area), fonts_)};
+        const std::optional<SecondSeries> second =
+            along_ ? SecondSeriesOf(secondAxis_, *along_) : std::nullopt;
+        cache_ = CachedScene{area, decimalPoint,
+                             diagram_ ? LayOutDiagram(*diagram_, bands_, QSizeF(area), fonts_,
+                                                      decimalPoint, second ? &*second : nullptr)
+                                      : LayOutNote(note_, QSizeF(area), fonts_)};
     }
     return cache_->scene;
 }

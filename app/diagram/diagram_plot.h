@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/diagram/diagram_scene.h"
+#include "app/diagram/second_axis.h"
 #include "app/window/design_scale.h"
 #include "diagram/diagram_bands.h"
 
@@ -28,6 +29,13 @@ public:
     void setDiagram(const Diagram& diagram, std::vector<DiagramBand> bands);
     // Drops the diagram.
     void setNote(const QString& note);
+    // The local sizing along the diagram's sections, for the second axis; a
+    // new diagram or note drops it.
+    void setLocalSizing(LocalSizings along);
+    bool hasLocalSizing() const { return along_.has_value(); }
+    // The quantity on the second axis, drawn while there is local sizing.
+    void setSecondAxis(SecondAxis axis);
+    SecondAxis secondAxis() const { return secondAxis_; }
     // Paints the diagram pale, as of inputs since edited; a new diagram or
     // note is painted in full again.
     void setStale(bool stale);
@@ -52,6 +60,8 @@ private:
     SceneFonts fonts_;
     std::optional<Diagram> diagram_;
     std::vector<DiagramBand> bands_;
+    std::optional<LocalSizings> along_;
+    SecondAxis secondAxis_ = SecondAxis::None;
     QString note_;
     bool stale_ = false;
     // The last scene laid out, with the size and decimal mark it was laid out for.

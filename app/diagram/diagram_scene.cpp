@@ -52,7 +52,8 @@ public:
           tick_(line_ * 0.35),
           width_(std::max(2.0, line_ / 7)) {}
 
-    DiagramScene build(const Diagram& d, const std::vector<DiagramBand>& bands);
+    DiagramScene build(const Diagram& d, const std::vector<DiagramBand>& bands,
+                       const SecondSeries* second);
 
 private:
     QString number(double v) const { return QString::fromStdString(FormatGeneral(v, point_)); }
@@ -63,6 +64,9 @@ private:
     double x(double mw) const { return plot_.left() + mw / total_ * plot_.width(); }
     double y(double t) const {
         return plot_.bottom() - (t - tLow_) / (tHigh_ - tLow_) * plot_.height();
+    }
+    double y2(double v) const {
+        return plot_.bottom() - (v - second_.low) / (second_.high - second_.low) * plot_.height();
     }
     QPointF at(const DiagramBand& b, double q, double t) const {
         return {x(b.from + q / kWInMW), y(t)};
@@ -86,7 +90,10 @@ private:
     void bands(const Diagram& d, const std::vector<DiagramBand>& bands);
     void brackets(const std::vector<DiagramBand>& bands);
     void axes(const AxisTicks& q, const AxisTicks& t);
+    void secondAxis(const QString& label, double labelLeft);
     void lines(const Diagram& d, const std::vector<DiagramBand>& bands);
+    void secondLines(const Diagram& d, const SecondSeries& s,
+                     const std::vector<DiagramBand>& bands);
     void crossingArea(const DiagramBand& b, const DiagramSection& s);
     void arrow(QPointF from, QPointF to, const QColor& c);
     void marks(const Diagram& d, const std::vector<DiagramBand>& bands);
@@ -98,6 +105,7 @@ private:
     std::string point_;
     double line_, pad_, tick_, width_;
     double total_ = 1, tLow_ = 0, tHigh_ = 1;
+    AxisTicks second_;  // the right-hand axis, where there is a second series
     double tLabelTop_ = 0, bracketTop_ = 0, namesTop_ = 0;
     QRectF plot_;
     std::vector<QRectF> taken_;      // texts and marks that labels keep clear of
@@ -105,7 +113,8 @@ private:
     DiagramScene scene_;
 };
 
-DiagramScene SceneBuilder::build(const Diagram& d, const std::vector<DiagramBand>& bandList) {
+DiagramScene SceneBuilder::build(const Diagram& d, const std::vector<DiagramBand>& bandList,
+                                 const SecondSeries* second) {
     total_ = bandList.back().to;
     double low = std::numeric_limits<double>::infinity(), high = -low;
     bool reheat = false, crossed = false, parallel = false;
@@ -124,9 +133,14 @@ DiagramScene SceneBuilder::build(const Diagram& d, const std::vector<DiagramBand
                                      {"water, steam", kWaterColour, false}};
     if (reheat) items.push_back({"reheated steam", kReheatColour, false});
     if (crossed) items.push_back({"crossing", kWarningColour, true});
+    if (second) items.push_back({second->legend, kSecondColour, false});
     const QString tLabel = QStringLiteral("T, °C");
     const QSizeF tLabelSize = textSize(tLabel, SceneFont::Bold);
-    const std::vector<std::vector<LegendItem>> legendRows = packLegend(items, tLabelSize.width());
+    // The second axis' caption at the right of the T label's row.
+    const double secondLabelWidth =
+        second ? textSize(second->axisLabel, SceneFont::Bold).width() + pad_ : 0;
+    const std::vector<std::vector<LegendItem>> legendRows =
+        packLegend(items, tLabelSize.width() + secondLabelWidth);
     layOutRows(static_cast<int>(legendRows.size()) - 1, parallel);
 
     // The temperature ticks first: their labels set the left margin.
@@ -140,12 +154,28 @@ DiagramScene SceneBuilder::build(const Diagram& d, const std::vector<DiagramBand
     for (const double v : t.values)
         labelWidth = std::max(labelWidth, textSize(number(v), SceneFont::Text).width());
     const double left = pad_ + labelWidth + tick_ + pad_ * 0.3;
+    // The second axis' ticks as many as the temperature's, its labels right of the plot.
+    double rightRoom = 0;
+    if (second) {
+        double low2 = std::numeric_limits<double>::infinity(), high2 = -low2;
+        for (const DiagramBand& b : bandList)
+            for (const double v : second->values[b.section]) {
+                low2 = std::min(low2, v);
+                high2 = std::max(high2, v);
+            }
+        if (!(low2 <= high2)) low2 = high2 = 0;  // no point sized
+        second_ = RoundTicks(low2, high2, static_cast<int>(t.values.size()) - 1, true);
+        for (const double v : second_.values)
+            rightRoom = std::max(rightRoom, textSize(number(v), SceneFont::Text).width());
+        rightRoom += tick_ + pad_ * 0.2;
+    }
     // The heat ticks as many as their labels leave room for; a label wider
     // than the guess from the total asks for a second try.
     double widest = textSize(number(std::round(total_)), SceneFont::Text).width();
     AxisTicks q;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        plot_ = QRectF(left, plot_.top(), size_.width() - left - pad_ - widest / 2, plotHeight);
+        const double right = std::max(widest / 2, rightRoom);
+        plot_ = QRectF(left, plot_.top(), size_.width() - left - pad_ - right, plotHeight);
         if (plot_.width() < line_ * 3 || plot_.height() < line_ * 3) return {};
         q = RoundTicks(0, total_,
                        std::max(1, static_cast<int>(plot_.width() / (widest + 3 * pad_))), false);
@@ -158,12 +188,18 @@ DiagramScene SceneBuilder::build(const Diagram& d, const std::vector<DiagramBand
     scene_.plot = plot_;
 
     addText(tLabel, QRectF(QPointF(pad_, tLabelTop_), tLabelSize), kInk, SceneFont::Bold);
-    for (std::size_t row = 0; row < legendRows.size(); ++row)
-        legend(legendRows[row], size_.width() - pad_, pad_ + row * (line_ + pad_ * 0.4));
+    for (std::size_t row = 0; row < legendRows.size(); ++row) {
+        // The last row shares its line with the T label and the second axis' caption.
+        const bool last = row + 1 == legendRows.size();
+        legend(legendRows[row], size_.width() - pad_ - (last ? secondLabelWidth : 0),
+               pad_ + row * (line_ + pad_ * 0.4));
+    }
     bands(d, bandList);
     if (parallel) brackets(bandList);
     axes(q, t);
+    if (second) secondAxis(second->axisLabel, size_.width() - pad_ - secondLabelWidth + pad_);
     lines(d, bandList);
+    if (second) secondLines(d, *second, bandList);
     marks(d, bandList);
     return std::move(scene_);
 }
@@ -308,6 +344,36 @@ void SceneBuilder::axes(const AxisTicks& q, const AxisTicks& t) {
     if (cold.right() + pad_ < middle.left() && middle.right() + pad_ < hot.left()) {
         addText("cold end", cold, kNoteInk);
         addText("coolant inlet", hot, kNoteInk);
+    }
+}
+
+void SceneBuilder::secondAxis(const QString& label, double labelLeft) {
+    for (const double v : second_.values) {
+        const double yv = y2(v);
+        stroke(QPolygonF({QPointF(plot_.right(), yv), QPointF(plot_.right() + tick_, yv)}),
+               kSecondColour, 1);
+        const QSizeF box = textSize(number(v), SceneFont::Text);
+        addText(number(v),
+                QRectF(QPointF(plot_.right() + tick_ + pad_ * 0.2, yv - box.height() / 2), box),
+                kSecondColour);
+    }
+    const QSizeF box = textSize(label, SceneFont::Bold);
+    addText(label, QRectF(QPointF(labelLeft, tLabelTop_), box), kSecondColour, SceneFont::Bold);
+}
+
+void SceneBuilder::secondLines(const Diagram& d, const SecondSeries& s,
+                               const std::vector<DiagramBand>& bandList) {
+    for (const DiagramBand& b : bandList) {
+        const std::vector<DiagramPoint>& points = d.sections[b.section].points;
+        const std::vector<double>& values = s.values[b.section];
+        QPolygonF line, plotted;
+        for (std::size_t i = 0; i < points.size() && i < values.size(); ++i) {
+            line << QPointF(x(b.from + points[i].q / kWInMW), y2(values[i]));
+            plotted << QPointF(b.from + points[i].q / kWInMW, values[i]);
+        }
+        curves_.push_back(line);
+        stroke(line, kSecondColour, width_ * 0.8, Qt::DashLine);
+        scene_.secondLines.push_back(plotted);
     }
 }
 
@@ -464,10 +530,13 @@ void SceneBuilder::label(const QString& s, QPointF anchor, const QColor& c) {
 }  // namespace
 
 DiagramScene LayOutDiagram(const Diagram& diagram, const std::vector<DiagramBand>& bands,
-                           QSizeF size, const SceneFonts& fonts, const QString& decimalPoint) {
+                           QSizeF size, const SceneFonts& fonts, const QString& decimalPoint,
+                           const SecondSeries* second) {
     if (bands.empty() || !(bands.back().to > 0))
         return LayOutNote(QStringLiteral("No section has a load"), size, fonts);
-    return SceneBuilder(size, fonts, decimalPoint).build(diagram, bands);
+    // A series that does not follow the diagram's sections is left out.
+    if (second && second->values.size() != diagram.sections.size()) second = nullptr;
+    return SceneBuilder(size, fonts, decimalPoint).build(diagram, bands, second);
 }
 
 DiagramScene LayOutNote(const QString& note, QSizeF size, const SceneFonts& fonts) {

@@ -48,9 +48,20 @@ struct SceneDot {
     QColor colour;
 };
 
+// A quantity along the sections on a right-hand axis of its own: the axis'
+// caption with its unit, its legend, and its value at every point of each
+// section of the diagram, in the diagram's section order.
+struct SecondSeries {
+    QString axisLabel;
+    QString legend;
+    std::vector<std::vector<double>> values;
+};
+
 // Painted in this order: fills, strokes, dots, texts.
 struct DiagramScene {
     QRectF plot;  // the axes; empty for a note
+    // The second series as plotted, a line per band: Q, MW, against its value.
+    std::vector<QPolygonF> secondLines;
     std::vector<SceneFill> fills;
     std::vector<SceneStroke> strokes;
     std::vector<SceneDot> dots;
@@ -58,9 +69,11 @@ struct DiagramScene {
 };
 
 // The bands' lines against Q, MW, and T, °C, the pinch and every crossing
-// marked; numbers with the given decimal point.
+// marked; numbers with the given decimal point. A second series, where given,
+// on an axis of its own at the right.
 DiagramScene LayOutDiagram(const Diagram& diagram, const std::vector<DiagramBand>& bands,
-                           QSizeF size, const SceneFonts& fonts, const QString& decimalPoint);
+                           QSizeF size, const SceneFonts& fonts, const QString& decimalPoint,
+                           const SecondSeries* second = nullptr);
 
 // A note in the middle, in place of a diagram.
 DiagramScene LayOutNote(const QString& note, QSizeF size, const SceneFonts& fonts);

@@ -130,6 +130,7 @@ void Tfm_LR1::FormCreate(QObject*) {
 
 void Tfm_LR1::Button2Click(QObject*) {
     diagram_->clear(QString::fromUtf8(kNoDiagram));
+    secondAxis_->setEnabled(false);
     heads_->clearValues();
     surfaces_->clearValues();
     showInputWarnings(nullptr);
@@ -162,8 +163,10 @@ void Tfm_LR1::Button2Click(QObject*) {
             return;
         }
         // Sized from the same run: a stop of the sizing shows in its table.
-        sizing_ = SizeOutcome(*outcome_, geometry_.value_or(DefaultGeometry()));
+        const Geometry geometry = geometry_.value_or(DefaultGeometry());
+        sizing_ = SizeOutcome(*outcome_, geometry);
         surfaces_->showSizing(*sizing_, separator);
+        showLocalSizing(geometry);
         written_ = outcome_->written;
         shown_ = true;
         showResults(separator);
@@ -181,6 +184,14 @@ void Tfm_LR1::showDiagram(const CaseOutcome& outcome, const std::string& decimal
     for (const Section& s : outcome.sections)
         if (s.meanHead) heads[static_cast<std::size_t>(s.kind)] = *s.meanHead;
     heads_->showValues(heads, &*outcome.diagram, decimalSeparator);
+}
+
+void Tfm_LR1::showLocalSizing(const Geometry& geometry) {
+    if (!sizing_->sizing) return;
+    DiagramSizing along = SizeAlongDiagram(*outcome_, geometry);
+    if (along.failure) return;
+    diagram_->plot()->setLocalSizing(std::move(along.sections));
+    secondAxis_->setEnabled(true);
 }
 
 void Tfm_LR1::showResults(const std::string& decimalSeparator) {

@@ -9,6 +9,7 @@
 // and ends; the window stays as it was.
 #pragma once
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -176,6 +177,9 @@ private:
     void showResults(const std::string& decimalSeparator);
     // The calculation's diagram and heads, where it has a diagram.
     void showDiagram(const CaseOutcome& outcome, const std::string& decimalSeparator);
+    // The sizing along the diagram's sections for its second axis, where the
+    // case sized; the choice of the axis greyed where it did not.
+    void showLocalSizing(const Geometry& geometry);
     // The section set's options, and its superheater and reheater inputs enabled.
     void selectSectionSet(std::int32_t set);
     void enableInputsNeeding(InputNeeds needs, bool enabled);
@@ -213,6 +217,7 @@ private:
     DiagramView* diagram_ = nullptr;
     HeadsTable* heads_ = nullptr;
     SurfacesTable* surfaces_ = nullptr;
+    QComboBox* secondAxis_ = nullptr;  // offered while the diagram has its sizing
 
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;

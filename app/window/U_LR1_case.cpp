@@ -127,6 +127,7 @@ void Tfm_LR1::resetToStart() {
     loading_ = false;
     for (LabeledEdit* r : results_) r->setText(QString());
     diagram_->clear(QStringLiteral("No diagram yet: press Calk"));
+    secondAxis_->setEnabled(false);
     heads_->clearValues();
     surfaces_->clearValues();
     for (std::size_t i = 0; i < inputs_.size(); ++i) markField(static_cast<CaseInput>(i), false);

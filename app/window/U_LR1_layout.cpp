@@ -1,6 +1,8 @@
 // The window's arrangement: the panel, wide or tall as the room allows, in a
 // scroll area, the diagram beside it; a wider window widens the diagram only.
 #include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
@@ -31,11 +33,30 @@ void Tfm_LR1::arrangeWindow() {
     diagram_->clear(QString::fromUtf8("No diagram yet: press Calk"));
     heads_ = new HeadsTable(d, diagramPanel_);
     surfaces_ = new SurfacesTable(d, diagramPanel_);
+    // The sizing along the sections on the diagram's right-hand axis.
+    secondAxis_ = new QComboBox(diagramPanel_);
+    secondAxis_->setObjectName("SecondAxisChoice");
+    for (const SecondAxisChoice& c : kSecondAxisChoices)
+        secondAxis_->addItem(QString::fromUtf8(c.caption), static_cast<int>(c.axis));
+    secondAxis_->setToolTip(
+        QStringLiteral("The local heat flux on the outer surface, or U, along every section; "
+                       "offered once the case is sized"));
+    secondAxis_->setEnabled(false);
+    connect(secondAxis_, &QComboBox::currentIndexChanged, this, [this](int item) {
+        if (item >= 0) diagram_->plot()->setSecondAxis(kSecondAxisChoices[item].axis);
+    });
+    auto* secondRow = new QHBoxLayout;
+    auto* secondLabel = new QLabel(QStringLiteral("Second axis:"), diagramPanel_);
+    secondLabel->setBuddy(secondAxis_);
+    secondRow->addWidget(secondLabel);
+    secondRow->addWidget(secondAxis_);
+    secondRow->addStretch(1);
     auto* column = new QVBoxLayout(diagramPanel_);
     const int margin = d.px(kDiagramMargin);
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(margin);
     column->addWidget(diagram_, 1);
+    column->addLayout(secondRow);
     column->addWidget(heads_);
     column->addWidget(surfaces_);
 
