@@ -37,12 +37,16 @@ DiagramView::DiagramView(const DesignScale& scale, QWidget* parent)
     layout->addWidget(warnings_);
 }
 
-void DiagramView::showOutcome(const CaseOutcome& o) {
+void DiagramView::showOutcome(const CaseOutcome& o, const InputNamer& name) {
     if (!o.diagram) return;
     plot_->setDiagram(*o.diagram, OutcomeBands(o));
     // The inputs past their limits first, as the calculator and the report list them.
     QStringList lines;
-    for (const std::string& w : o.inputWarnings) lines << QString::fromStdString(w);
+    if (name)
+        for (const InputWarning& w : WarnedInputs(o.calculated, name))
+            lines << QString::fromStdString(w.text);
+    else
+        for (const std::string& w : o.inputWarnings) lines << QString::fromStdString(w);
     for (const std::string& w : o.crossingWarnings) lines << QString::fromStdString(w);
     if (o.failure)  // with a diagram, a stop in the heads
         lines << QString::fromUtf8("The temperature heads stop: ") +

@@ -10,6 +10,7 @@
 #include "app/diagram/diagram_plot.h"
 #include "app/window/design_scale.h"
 #include "case/case_outcome.h"
+#include "case/case_warnings.h"
 
 namespace orvanta {
 
@@ -20,7 +21,8 @@ public:
 
     // Draws a calculation's diagram along its coolant path, with its
     // warnings and a stop in the heads; one without a diagram shows nothing.
-    void showOutcome(const CaseOutcome& outcome);
+    // The inputs' warnings name the inputs as name does, by their keys without it.
+    void showOutcome(const CaseOutcome& outcome, const InputNamer& name = {});
     // Nothing but the note.
     void clear(const QString& note);
     // The diagram and its warnings greyed, as of inputs since edited, until

@@ -181,6 +181,23 @@ std::optional<StudyTarget> GoalSeekDialog::chosenResult() const {
     return TargetOfItem(resultCombo_->currentData());
 }
 
+void GoalSeekDialog::offerAgain() {
+    try {
+        case_ = source_();
+    } catch (const Error&) {
+        return;  // Solve reports the field; the lists stay those of the case last read
+    }
+    CaseOutcome own = EvaluateBalance(case_);
+    calculated_.reset();
+    if (!own.failure) calculated_ = std::move(own.calculated);
+    ownSizing_.reset();
+    ReplaceInputItems(*inputCombo_, OfferedInputs(case_, false));
+    ReplaceResultItems(*resultCombo_, OfferedTargets(case_));
+    suggestBracket();
+    suggestTarget();
+    clearAnswer();
+}
+
 void GoalSeekDialog::suggestBracket() {
     const std::optional<StudyInput> input = chosenInput();
     if (!input) return;

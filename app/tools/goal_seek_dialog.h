@@ -32,6 +32,9 @@ public:
     explicit GoalSeekDialog(CaseSource source, QWidget* parent = nullptr);
     // A case that stays as it is.
     explicit GoalSeekDialog(const SgCase& sg, QWidget* parent = nullptr);
+    // The case read again, the window's options changed: the inputs and
+    // results offered follow it, each choice kept where it is still offered.
+    void offerAgain();
     // View ▸ Digits of the window for the answer; the fields keep full digits.
     void setDigits(int digits) { digits_ = digits; }
     // The case's own tube geometry as it is at the moment, none for the

@@ -139,6 +139,14 @@ void StudyDialog::buildControls() {
     layout->addWidget(splitter, 1);
 }
 
+void StudyDialog::setCase(const SgCase& sg) {
+    case_ = sg;
+    ReplaceInputItems(*inputCombo_, OfferedInputs(case_, true));
+    const std::vector<StudyTarget> offered = OfferedTargets(case_);
+    for (QComboBox* combo : resultCombos_) ReplaceResultItems(*combo, offered);
+    showCurrentValue();
+}
+
 void StudyDialog::setTubeGeometry(std::optional<Geometry> geometry) {
     geometry_ = std::move(geometry);
     showCurrentValue();

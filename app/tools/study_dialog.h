@@ -52,6 +52,11 @@ public:
     // The case's own tube geometry, none for the defaults; for the next Run.
     void setTubeGeometry(std::optional<Geometry> geometry);
 
+    // The window's case again, its options changed: the inputs and results
+    // offered follow it, each choice kept where it is still offered. A study
+    // that runs keeps the case it started on.
+    void setCase(const SgCase& sg);
+
     // The input, the values and the results as set now.
     StudySettings settings() const;
     // Sets them again where the case offers them; an input or a result it does
@@ -86,7 +91,7 @@ private:
     std::optional<StudyInput> chosenInput() const;
     void setIdle(bool idle);
 
-    const SgCase case_;
+    SgCase case_;
     std::optional<Geometry> geometry_;
     int digits_ = kFullDigits;
     FileChooser chooseFile_;

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLocale>
+#include <QSignalBlocker>
 
 #include "app/i18n/language.h"
 #include "balance/options.h"
@@ -68,12 +69,27 @@ std::vector<StudyInput> OfferedInputs(const SgCase& sg, bool withInteger) {
     return OfferedStudyInputs(sg, withInteger);
 }
 
+bool OfLackingSection(const SgCase& sg, CaseResult result) {
+    const SectionFlags flags = FlagsOfSectionSet(sg.SectionSet);
+    switch (result) {
+        case CaseResult::Gpe:
+        case CaseResult::Qpe:
+            return flags.SuperheaterFlag != kSectionPresent;
+        case CaseResult::Gpp:
+        case CaseResult::Qpp:
+            return flags.ReheaterFlag != kSectionPresent;
+        default:
+            return false;
+    }
+}
+
 std::vector<CaseResult> WrittenResults(const SgCase& sg) {
     const ResultsMask written = ResultsWritten(sg.EvaporatorKind, sg.SectionSet);
     std::vector<CaseResult> results;
     for (int i = 0; i < kCaseResultCount; ++i) {
         const auto result = static_cast<CaseResult>(i);
-        if (IsWritten(ResultFieldOf(result), written)) results.push_back(result);
+        if (IsWritten(ResultFieldOf(result), written) && !OfLackingSection(sg, result))
+            results.push_back(result);
     }
     return results;
 }
@@ -133,6 +149,29 @@ void AddResultItems(QComboBox& combo, const std::vector<StudyTarget>& results) {
     for (const StudyTarget& result : results)
         combo.addItem(ResultItemText(result), ItemData(result));
     Retranslated(combo, ResultItemOf);
+}
+
+namespace {
+
+template <typename Add>
+void ReplaceItems(QComboBox& combo, const Add& add) {
+    const QSignalBlocker quiet(combo);
+    const QVariant kept = combo.currentData();
+    for (int i = combo.count(); i-- > 0;)
+        if (combo.itemData(i).toInt() >= 0) combo.removeItem(i);
+    add();
+    const int at = combo.findData(kept);
+    combo.setCurrentIndex(at >= 0 ? at : (combo.count() > 0 ? 0 : -1));
+}
+
+}  // namespace
+
+void ReplaceInputItems(QComboBox& combo, const std::vector<StudyInput>& inputs) {
+    ReplaceItems(combo, [&] { AddInputItems(combo, inputs); });
+}
+
+void ReplaceResultItems(QComboBox& combo, const std::vector<StudyTarget>& results) {
+    ReplaceItems(combo, [&] { AddResultItems(combo, results); });
 }
 
 QString ShownNumber(double value, int digits) {

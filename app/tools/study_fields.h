@@ -22,7 +22,12 @@ namespace orvanta {
 // its sections (without the number of tubes where reals only).
 std::vector<StudyInput> OfferedInputs(const SgCase& sg, bool withInteger);
 
-// The results a calculation on the case writes, in the schema's order.
+// The flow or load of a section the scheme lacks, which the path writes as
+// zeros: results of nothing, shown blank and offered nowhere.
+bool OfLackingSection(const SgCase& sg, CaseResult result);
+
+// The results a calculation on the case writes, in the schema's order, but
+// those of a section it lacks.
 std::vector<CaseResult> WrittenResults(const SgCase& sg);
 
 // Those results, then the sizing numbers of the case's scheme.
@@ -47,6 +52,11 @@ QVariant ItemData(const StudyTarget& target);
 // What an item's data names; none for another.
 std::optional<StudyInput> InputOfItem(const QVariant& data);
 std::optional<StudyTarget> TargetOfItem(const QVariant& data);
+// The items again, for another case, without a signal: an item of no value
+// ("—") stays, the chosen one stays chosen where it is still offered, else
+// the first item is.
+void ReplaceInputItems(QComboBox& combo, const std::vector<StudyInput>& inputs);
+void ReplaceResultItems(QComboBox& combo, const std::vector<StudyTarget>& results);
 
 // A number as the window shows its results, with the system's decimal mark.
 QString ShownNumber(double value, int digits = kFullDigits);

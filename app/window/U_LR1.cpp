@@ -101,13 +101,18 @@ void Tfm_LR1::connectHandlers() {
         connect(button, &QRadioButton::toggled, this, [this, button, handler](bool on) {
             if (on) (this->*handler)(button);
         });
-    // The picture follows every option of the scheme, after the option's own handler.
+    // The picture follows every option of the scheme, after the option's own
+    // handler, and the open tools every option and the coolant.
     for (RadioGroup* g : {RG_WklPP, RG_WklPE})
         connect(g, &RadioGroup::clicked, this, &Tfm_LR1::showScheme);
     for (const auto& [button, handler] : buttons)
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) showScheme();
+            if (!on) return;
+            showScheme();
+            emit optionsChanged();
         });
+    for (RadioGroup* g : {RG_TN, RG_WklPP, RG_WklPE})
+        connect(g, &RadioGroup::clicked, this, &Tfm_LR1::optionsChanged);
 }
 
 void Tfm_LR1::showScheme() {
@@ -179,7 +184,7 @@ void Tfm_LR1::Button2Click(QObject*) {
 
 void Tfm_LR1::showDiagram(const CaseOutcome& outcome, const std::string& decimalSeparator) {
     if (!outcome.diagram) return;  // stopped before the profile: nothing to draw
-    diagram_->showOutcome(outcome);
+    diagram_->showOutcome(outcome, captionNamer());
     SectionHeads heads;
     for (const Section& s : outcome.sections)
         if (s.meanHead) heads[static_cast<std::size_t>(s.kind)] = *s.meanHead;

@@ -40,6 +40,7 @@
 #include "balance/results_written.h"
 #include "case/case_outcome.h"
 #include "case/case_schema.h"
+#include "case/case_warnings.h"
 #include "case/sg_case.h"
 #include "sizing/geometry.h"
 
@@ -120,6 +121,11 @@ public:
     const WindowDialogs& dialogs() const { return dialogs_; }
     const ErrorReporter& reporter() const { return report_; }
 
+signals:
+    // A scheme option or the coolant changed, by the user or from a case: the
+    // open study and goal-seek dialogs offer what the new scheme takes.
+    void optionsChanged();
+
 public slots:
     void FormCreate(QObject* Sender);
     void Button2Click(QObject* Sender);
@@ -163,6 +169,8 @@ private:
     // The marks of the last calculation's input warnings: amber fields with the
     // warnings as tooltips, and the banner while its results are shown.
     void showInputWarnings(const CaseOutcome* outcome);
+    // Names an input by its field's caption, as the warnings of the window do.
+    InputNamer captionNamer() const;
     // A field's look from its marks: one that does not read over one warned of.
     void styleField(CaseInput field);
     // The panel in its scroll area and the diagram beside it.

@@ -26,6 +26,15 @@ void Tfm_LR1::openStudy() {
         // The next study starts as this one was left.
         dialog->applySettings(study_);
         connect(dialog, &QDialog::finished, this, [this, dialog] { study_ = dialog->settings(); });
+        // Other options, other inputs and results; while a field does not
+        // read, the options with the inputs last read.
+        connect(this, &Tfm_LR1::optionsChanged, dialog, [this, dialog] {
+            try {
+                dialog->setCase(shownCase());
+            } catch (const Error&) {
+                dialog->setCase(sg_);
+            }
+        });
         dialog->setAttribute(Qt::WA_DeleteOnClose);  // closing it cancels its study
         dialog->show();
     });
@@ -38,6 +47,7 @@ void Tfm_LR1::openGoalSeek() {
         dialog->setGeometrySource([this] { return geometry_; });
         dialog->setDigits(digits_);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(this, &Tfm_LR1::optionsChanged, dialog, &GoalSeekDialog::offerAgain);
         // The shortest text that reads back to the value, shown from its start.
         connect(dialog, &GoalSeekDialog::useValue, this, [this](CaseInput field, double value) {
             input(field)->setText(

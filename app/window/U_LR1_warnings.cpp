@@ -18,6 +18,10 @@ std::string CaptionName(const QString& caption) {
 
 }  // namespace
 
+InputNamer Tfm_LR1::captionNamer() const {
+    return [this](CaseInput field) { return CaptionName(input(field)->label()->text()); };
+}
+
 void Tfm_LR1::styleField(CaseInput field) {
     QLineEdit* edit = input(field)->edit();
     if (edit->property("badInput").toBool())
@@ -36,10 +40,7 @@ void Tfm_LR1::showInputWarnings(const CaseOutcome* outcome) {
     std::array<QStringList, kCaseInputCount> tips;
     QStringList lines;
     if (outcome != nullptr) {
-        const InputNamer caption = [this](CaseInput field) {
-            return CaptionName(input(field)->label()->text());
-        };
-        for (const InputWarning& w : WarnedInputs(outcome->calculated, caption)) {
+        for (const InputWarning& w : WarnedInputs(outcome->calculated, captionNamer())) {
             const QString line = QString::fromStdString(w.text);
             lines << line;
             for (CaseInput field : w.inputs) tips[static_cast<std::size_t>(field)] << line;

@@ -284,7 +284,8 @@ private slots:
     }
 
     // Sodium leaving at 90 °C is below its melting point: the warning stands
-    // under the diagram first, also when the heads then stop.
+    // under the diagram first, naming the field's caption as the banner does,
+    // also when the heads then stop.
     void inputWarningsOnAStop() {
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
@@ -294,7 +295,7 @@ private slots:
         QCOMPARE(errors.texts.size(), 1);
         const QStringList lines = View(w)->warnings()->text().split('\n');
         QCOMPARE(lines.front(),
-                 QString::fromUtf8("TtnE = 90 °C: below the melting point of sodium, 97.8 °C"));
+                 QString::fromUtf8("T''1 = 90 °C: below the melting point of sodium, 97.8 °C"));
         QVERIFY(lines.back().contains("T_NAP"));
     }
 

@@ -61,7 +61,8 @@ class GoalSeekTest : public QObject {
     Q_OBJECT
 private slots:
     // The start case: sodium, once-through, E + Ev + PS. The results are those
-    // its JSON form lists (see the README).
+    // its JSON form lists (see the README) but the reheater's flow and load,
+    // zeros of a section it lacks.
     void offersTheRealInputsAndTheWrittenResults() {
         GoalSeekDialog dialog(FinishCase(StartSettings()));
         // The inputs, then the real geometry keys of the scheme's three sections.
@@ -76,12 +77,10 @@ private slots:
                             "Gek",
                             "Gis",
                             "Gpe",
-                            "Gpp",
                             "Qpg",
                             "Qek",
                             "Qis",
                             "Qpe",
-                            "Qpp",
                             "TtnIsE",
                             "TtnPeE",
                             "dtEk",

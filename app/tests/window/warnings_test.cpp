@@ -66,6 +66,10 @@ private slots:
         }
         QVERIFY(Banner(w)->isVisible());
         QCOMPARE(Banner(w)->text(), kBannerHead + line);
+        // The line under the diagram names the captions too, not the file keys.
+        const auto* under = w.findChild<QLabel*>("DiagramWarnings");
+        QVERIFY(under->isVisible());
+        QCOMPARE(under->text().split('\n').front(), line);
 
         // Sense again: no mark, no banner, the plain tip.
         SetInput(w, inputs, input, NumberInputs{}.values[static_cast<std::size_t>(input)]);
