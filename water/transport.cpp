@@ -34,14 +34,31 @@ double ResidualFactor(double inverseTbar, double rhoBar) {
     return Exp(rhoBar * S);
 }
 
-// ζ(T̄_R, ρ̄) from the industrial piecewise polynomial of its reciprocal.
-double ReferenceSlope(double rhoBar) {
+// The row of the industrial piecewise polynomial that serves ρ̄.
+int RowOfReferenceSlope(double rhoBar) {
     int row = 0;
     while (row < kReferenceSlopeBoundedRows && rhoBar > kReferenceSlope[row].rhoBarUpTo) ++row;
+    return row;
+}
+
+// ζ(T̄_R, ρ̄) from that row's polynomial of its reciprocal.
+double ReferenceSlope(double rhoBar, int row) {
     const if97::PowerTable<0, 5> r(rhoBar);
     double S = 0.0;
     for (int i = 0; i < 6; ++i) S += kReferenceSlope[row].A[i] * r(i);
     return Div(1.0, S);
+}
+
+// Δχ̄ (Eq. 21) from (∂ρ/∂p)_T in kg/(m³·MPa), with the reference row.
+double DeltaChi(double Tbar, double rhoBar, double drho_dp, int row) {
+    const double zeta = drho_dp * (kPstar / kRhoStar);
+    return rhoBar * (zeta - ReferenceSlope(rhoBar, row) * kTbarR / Tbar);
+}
+
+// y = q_D·ξ (Eqs. 22, 23) where Δχ̄ > 0.
+double ReducedCorrelationLength(double deltaChi) {
+    const double xi = kXi0 * CheckFinite(std::pow(deltaChi / kGamma0, kNu / kGamma));
+    return xi / kQdInverse;
 }
 
 }  // namespace
@@ -61,14 +78,20 @@ double BackgroundConductivity(double T, double rho) {
     return CheckFinite(lambda0 * ResidualFactor<kConductivity1>(inverse, rho / kRhoStar));
 }
 
+int CriticalEnhancementBranch(double T, double rho, double drho_dp) {
+    const double rhoBar = rho / kRhoStar;
+    const int row = RowOfReferenceSlope(rhoBar);
+    const double deltaChi = DeltaChi(T / kTstar, rhoBar, drho_dp, row);
+    if (!(deltaChi > 0.0) || ReducedCorrelationLength(deltaChi) < kYMin) return 0;
+    return 1 + row;
+}
+
 double CriticalEnhancement(double T, double rho, double cp, double cv, double drho_dp, double mu) {
     const double Tbar = T / kTstar;
     const double rhoBar = rho / kRhoStar;
-    const double zeta = drho_dp * (kPstar / kRhoStar);
-    const double deltaChi = rhoBar * (zeta - ReferenceSlope(rhoBar) * kTbarR / Tbar);
+    const double deltaChi = DeltaChi(Tbar, rhoBar, drho_dp, RowOfReferenceSlope(rhoBar));
     if (!(deltaChi > 0.0)) return 0.0;  // Δχ̄ taken as 0: no enhancement
-    const double xi = kXi0 * CheckFinite(std::pow(deltaChi / kGamma0, kNu / kGamma));
-    const double y = xi / kQdInverse;
+    const double y = ReducedCorrelationLength(deltaChi);
     if (y < kYMin) return 0.0;  // Z = 0
     const double inverseKappa = Div(cv, cp);
     const double tail = 1.0 - Exp(-Div(1.0, Div(1.0, y) + y * y / (3.0 * rhoBar * rhoBar)));
@@ -84,6 +107,10 @@ namespace orvanta {
 
 double MU_TRHO(double t, double rho) {
     return iapws::Viscosity(t + if97::kKelvinOffset, rho);
+}
+
+int ConductivityBranch(const WaterState& s) {
+    return iapws::CriticalEnhancementBranch(s.t + if97::kKelvinOffset, s.rho, s.drho_dp);
 }
 
 double LAM0_TRHO(double t, double rho) {

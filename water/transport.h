@@ -14,4 +14,9 @@ double BackgroundConductivity(double T, double rho);
 // state's own cp, cv (kJ/(kg·K)), (∂ρ/∂p)_T (kg/(m³·MPa)) and μ (Pa·s).
 double CriticalEnhancement(double T, double rho, double cp, double cv, double drho_dp, double mu);
 
+// Which branch CriticalEnhancement takes at (T, ρ, (∂ρ/∂p)_T): 0 where it is
+// zero (Δχ̄ ≤ 0 or y below kYMin), else 1 + the row of the reference slope's
+// piecewise polynomial (Table 6).
+int CriticalEnhancementBranch(double T, double rho, double drho_dp);
+
 }  // namespace orvanta::iapws

@@ -78,4 +78,12 @@ double SIGMA_T(double t);
 double MU_TRHO(double t, double rho);  // viscosity, Pa·s (R12-08, μ̄2 = 1)
 double LAM0_TRHO(double t, double rho);  // conductivity λ̄0·λ̄1 without the critical part, W/(m·K)
 
+// The piece of its piecewise definition the state's λ comes from: 0 without
+// the critical enhancement, which switches on where Δχ̄ turns positive (there λ
+// has a kink, its slope unbounded on the enhanced side), 1 … 5 with it, by the
+// row of the reference slope's polynomial (where λ may jump slightly). λ is
+// smooth along a path while this stays the same; the viscosity (μ̄2 = 1) has
+// no such pieces.
+int ConductivityBranch(const WaterState& s);
+
 }  // namespace orvanta

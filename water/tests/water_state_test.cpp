@@ -134,6 +134,31 @@ TEST(Conductivity, CriticalEnhancementWhereItBelongs) {
     }
 }
 
+// The branch is 0 exactly where λ is the background alone, and otherwise 1 +
+// the row of R15-11 Table 6 whose density bounds hold the state.
+TEST(Conductivity, BranchIsTheEnhancementAndItsReferenceRow) {
+    const double rowBounds[] = {0.310559006, 0.776397516, 1.242236025, 1.863354037};  // ρ̄
+    bool seen[6] = {};
+    for (double p : {0.5, 4.0, 16.0, 21.0, 24.0, 40.0}) {
+        for (double t = 1; t < 800; t += 0.25) {
+            if (p < PKR && std::fabs(t - TS_P(p)) < 0.01) continue;
+            const WaterState s = State_PT(p, t);
+            const int branch = ConductivityBranch(s);
+            ASSERT_TRUE(branch >= 0 && branch <= 5) << branch;
+            seen[branch] = true;
+            const bool background = SameBits(s.lambda, LAM0_TRHO(t, s.rho));
+            ASSERT_EQ(branch == 0, background) << p << " MPa, " << t << " °C";
+            if (branch == 0) continue;
+            const int row = static_cast<int>(
+                std::find_if(std::begin(rowBounds), std::end(rowBounds),
+                             [&](double bound) { return s.rho / 322.0 <= bound; }) -
+                std::begin(rowBounds));
+            ASSERT_EQ(branch, 1 + row) << p << " MPa, " << t << " °C";
+        }
+    }
+    for (int b = 0; b <= 5; ++b) EXPECT_TRUE(seen[b]) << "no state of branch " << b;
+}
+
 // R1-76(2014): σ in mN/m as printed, to two decimals; zero at the critical point.
 TEST(SurfaceTension, ReleaseValues) {
     EXPECT_NEAR(SIGMA_T(373.15 - kKelvin) * 1e3, 58.91, 0.005);
