@@ -184,6 +184,20 @@ struct LocalPoint {
     int branch = 0;  // changes wherever a correlation or a property changes branch
 };
 
+// The branches of a point below its properties' own take fewer than this many
+// codes; the coolant's and the water's property branches count above them.
+constexpr int kPropertyBranches = 128;
+
+// Whether the coolant's or the water's critical enhancement of the
+// conductivity switches on or off between two points' branches: its onset
+// goes as a power below one of the distance (as √Δχ̄).
+bool EnhancementSwitches(int branch1, int branch2) {
+    const auto on = [](int branch, int scale) { return branch / scale % kPropertyBranches != 0; };
+    for (int scale : {kPropertyBranches, kPropertyBranches * kPropertyBranches})
+        if (on(branch1, scale) != on(branch2, scale)) return true;
+    return false;
+}
+
 struct Warning {
     const ValidityRange* range;
     const char* side;
@@ -318,7 +332,8 @@ private:
             Nu = ForcedConvectionNu(pt.ReC, c.Pr);
         }
         pt.alphaC = CheckFinite(Nu * Div(c.lambda, hydraulic_));
-        pt.branch = laminar + 2 * TemperatureBranch(pt.tCoolant, coolantBranches_);
+        pt.branch = laminar + 2 * TemperatureBranch(pt.tCoolant, coolantBranches_) +
+                    kPropertyBranches * c.branch;
     }
 
     void SinglePhaseWater(LocalPoint& pt, double t) {
@@ -329,7 +344,8 @@ private:
         Check(kGnielinskiPr, w.Pr, "water side");
         pt.alphaW = CheckFinite(ForcedConvectionNu(pt.ReW, w.Pr) * Div(w.lambda, wall_.dIn));
         pt.U = OverallU(wall_, pt.alphaC, pt.alphaW);
-        pt.branch += 8 * (pt.ReW < kLaminarReynolds) + 16 * TemperatureBranch(t, waterRegions_);
+        pt.branch += 8 * (pt.ReW < kLaminarReynolds) + 16 * TemperatureBranch(t, waterRegions_) +
+                     kPropertyBranches * kPropertyBranches * w.branch;
     }
 
     void TwoPhaseVelocity(LocalPoint& pt, double x) {
@@ -414,6 +430,8 @@ double SampleAt(double a, double b, int i) {
 struct Piece {
     const Stretch* stretch;
     double a, b;
+    // The integrand goes as a power of the distance to that end.
+    bool powerAtA = false, powerAtB = false;
     // Its samples when the piece is a whole stretch, whose samples the search
     // for branch changes took at the same points; empty otherwise.
     std::vector<LocalPoint> samples;
@@ -426,6 +444,7 @@ std::vector<Piece> PiecesOf(SectionModel& m) {
     for (const Stretch& st : m.Water().stretches) {
         if (!(st.qB > st.qA)) continue;
         double start = st.qA;
+        bool powerAtStart = false;
         std::vector<LocalPoint> samples = {m.At(st, SampleAt(st.qA, st.qB, 0))};
         for (int i = 1; i < kSamples; ++i) {
             const double prevQ = SampleAt(st.qA, st.qB, i - 1);
@@ -440,12 +459,14 @@ std::vector<Piece> PiecesOf(SectionModel& m) {
                     (m.At(st, mid).branch == prevBranch ? lo : hi) = mid;
                 }
                 const double cut = 0.5 * (lo + hi);
-                pieces.push_back({&st, start, cut, {}});
+                const bool power = EnhancementSwitches(prevBranch, samples.back().branch);
+                pieces.push_back({&st, start, cut, powerAtStart, power, {}});
                 start = cut;
+                powerAtStart = power;
             }
         }
         if (start != st.qA) samples.clear();
-        pieces.push_back({&st, start, st.qB, std::move(samples)});
+        pieces.push_back({&st, start, st.qB, powerAtStart, false, std::move(samples)});
     }
     return pieces;
 }
@@ -532,8 +553,8 @@ SectionSizing SizeSection(SectionModel& m, const SizingInputs& in, const Diagram
         for (int i = static_cast<int>(p.samples.size()); i < kSamples; ++i)
             p.samples.push_back(m.At(*p.stretch, SampleAt(p.a, p.b, i)));
         breaks.push_back(p.b);
-        hints.push_back({SamplesEstimate(p), m.TwoPhaseAtQuality(*p.stretch, p.a, 0),
-                         m.TwoPhaseAtQuality(*p.stretch, p.b, 1)});
+        hints.push_back({SamplesEstimate(p), p.powerAtA || m.TwoPhaseAtQuality(*p.stretch, p.a, 0),
+                         p.powerAtB || m.TwoPhaseAtQuality(*p.stretch, p.b, 1)});
     }
     std::size_t current = 0;
     const auto integrand = [&](double q) {

@@ -17,6 +17,8 @@ namespace orvanta {
 // One phase's properties at a point, SI: kg/m³, J/(kg·K), Pa·s, W/(m·K).
 struct FluidState {
     double rho = 0, cp = 0, mu = 0, lambda = 0, Pr = 0;
+    // Changes where a property changes branch (water: ConductivityBranch).
+    int branch = 0;
 };
 
 // Both saturated phases at a pressure and the latent heat r, J/kg.

@@ -11,6 +11,7 @@
 #include "balance/balance.h"
 #include "balance/options.h"
 #include "sizing/correlations.h"
+#include "sizing/property_states.h"
 #include "sizing/sizing_error.h"
 #include "sizing/tube_wall.h"
 #include "water/water.h"
@@ -141,6 +142,56 @@ TEST(SectionSizing, LocalValuesAlongTheDiagramMatchTheSection) {
             EXPECT_LE(p.alphaWater, r.alphaWater[1] * (1 + 1e-6));
             EXPECT_LE(p.qOuter, r.qMax * (1 + 1e-6));
         }
+    }
+}
+
+// The surface of a section by a composite midpoint sum of n points over the
+// local values that SizingAlong gives: 1000·Σ Δq/q_o, q in kW.
+double MidpointSurface(const SizingInputs& in, const DiagramSection& section,
+                       const SizingProperties& props, int n) {
+    DiagramSection midpoints = section;
+    midpoints.points.clear();
+    const double dq = section.load / n;
+    for (int i = 0; i < n; ++i) midpoints.points.push_back({(i + 0.5) * dq, 0, 0});
+    double sum = 0;
+    for (const LocalSizing& p : SizingAlong(in, midpoints, props)) sum += dq / p.qOuter;
+    return 1000 * sum;
+}
+
+// Along the economizer the water's conductivity takes its critical
+// enhancement from about 165 °C on, and at 16.5 MPa changes the row of its
+// reference polynomial near 345 °C: kinks and small steps of the integrand
+// inside one stretch, which the surface must still reach to 1e-7.
+TEST(SectionSizing, ConductivityBranchesAgainstAFineMidpointSum) {
+    struct Row {
+        const char* what;
+        void (*change)(HandBalance&);
+    };
+    const Row rows[] = {
+        {"helium, the enhancement switching on", [](HandBalance& b) { b.c.Tpw = 150; }},
+        {"helium, and a row change before boiling",
+         [](HandBalance& b) {
+             b.c.pRT = 16.5;
+             b.c.Tpw = 150;
+         }},
+        {"water at 16 MPa as the coolant, through its own row change",
+         [](HandBalance& b) {
+             b.c.coolant = 'W';
+             b.c.pTN = 16;
+             b.c.Tpw = 150;
+             b.r.TtnEkB = b.r.TtnIsE = 346;  // liquid up to its 347.4 °C saturation
+             b.r.TtnIsB = 347;
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const SizingInputs in = TwoSections(40, r.change);
+        const Diagram diagram = BuildDiagram(in.diagram);
+        const SizingProperties props =
+            PropertiesOf(in.diagram.coolant, in.diagram.pTN, PropertySet::Specified);
+        const double area = SizeSections(in, diagram, props).sections[0].area;
+        const double reference = MidpointSurface(in, diagram.sections[0], props, 100000);
+        EXPECT_NEAR(area, reference, 1e-7 * reference);
     }
 }
 
