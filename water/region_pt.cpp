@@ -48,22 +48,20 @@ void Rules(double p, double t, RegionCode& code, Name& name) {
         code = kRegionSteam;
         name = region_names::kSteam;
     }
+    // Regions 2 and 3 meet at the B23 line in its T-of-p form alone: its p-of-T
+    // form disagrees by rounding in a sliver up to 1.7e-10 K wide just below the
+    // line, flickering there from double to double, and left the sliver to no region.
     if (p >= kP13 && kT13 < T && T <= kT25) {
-        const double pB = PB23_T(T);
-        const double TB = TB23_P(p);
-        if (p <= pB && T >= TB) {
+        if (T >= TB23_P(p)) {
             code = kRegionSteam;
             name = region_names::kSteam;
-        }
-        if (p > pB && T < TB) {
-            if (p > PKR) {
-                code = kRegionNearCritical;
-                name = region_names::kNearCritical;
-            } else if (t < ts) {
-                code = kRegionNearCriticalLiquid;
-            } else if (t > ts) {
-                code = kRegionNearCriticalVapour;
-            }
+        } else if (p > PKR) {
+            code = kRegionNearCritical;
+            name = region_names::kNearCritical;
+        } else if (t < ts) {
+            code = kRegionNearCriticalLiquid;
+        } else if (t > ts) {
+            code = kRegionNearCriticalVapour;
         }
     }
     if (t == ts) {

@@ -55,9 +55,9 @@ double TS_P(double p);
 double PB23_T(double T);
 double TB23_P(double p);
 
-// Region of state of (p, t). Writes code and name only where a rule claims the
-// state (thin bands are left unclaimed, code and name untouched); codes 31 and
-// 32 write no name. Out-of-range states raise CalculationError.
+// Region of state of (p, t). Writes code and name only where a rule claims the state (thin bands
+// are left unclaimed, code and name untouched); region 3 ends at TB23_P(p), region 2 starts there;
+// codes 31 and 32 write no name. Out-of-range states raise CalculationError.
 void REG_PT(double p, double t, RegionCode& code, RegionName& name);
 
 // ---- Enthalpy from pressure and temperature ----------------------------------

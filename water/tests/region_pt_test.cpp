@@ -4,6 +4,7 @@
 
 #include "common/testing/test_support.h"
 #include "water/water.h"
+#include "water/water_state.h"
 
 namespace orvanta {
 namespace {
@@ -91,6 +92,42 @@ TEST(RegionPT, ThinBandsLeaveCodeAndNameUnwritten) {
         REG_PT(c.p, c.t, code, name);
         EXPECT_EQ(code, kUnwritten) << c.p << ", " << c.t;
         EXPECT_EQ(name, "kept");
+    }
+}
+
+// The B23 line's two forms, p of T and T of p, disagree by rounding in a sliver
+// just below TB23_P(p), up to 1.7e-10 K wide, that no rule used to claim. Every
+// double within 1e-9 K of the line, at pressures over its whole length: region
+// 3 up to one double and region 2 from the next, with H_PT (and, in the sliver,
+// State_PT) giving that region's value, within the inconsistency IF97 permits
+// between regions 2 and 3 on the line (0.2 kJ/kg).
+TEST(RegionPT, EveryStateBesideTheB23LineHasARegionAndItsValue) {
+    constexpr double kPermittedInconsistency = 0.2;  // kJ/kg
+    for (double p : {16.53, 20.0, 23.57, 40.0, 100.0}) {
+        const double tB = TB23_P(p) - 273.15;
+        const RegionCode nearCritical = p > PKR ? kRegionNearCritical : kRegionNearCriticalVapour;
+        bool steamSeen = false;
+        int sliver = 0;
+        for (double t = tB - 1e-9; t <= tB + 1e-9; t = std::nextafter(t, 1000.0)) {
+            const RegionCode code = Code(p, t);
+            const bool steam = code == kRegionSteam;
+            ASSERT_TRUE(steam || (code == nearCritical && !steamSeen)) << p << ", " << t;
+            steamSeen = steam;
+            double h = 0;
+            ASSERT_NO_THROW(h = H_PT(p, t)) << p << " MPa, " << t << " °C";
+            const double hSteam = HP_PT(p, t);
+            if (steam) {
+                ASSERT_EQ(h, hSteam) << p << ", " << t;
+            } else {
+                ASSERT_NEAR(h, hSteam, kPermittedInconsistency) << p << ", " << t;
+            }
+            if (!steam && p <= PB23_T(t + 273.15)) {  // the sliver
+                ++sliver;
+                ASSERT_EQ(State_PT(p, t).h, h) << p << ", " << t;
+            }
+        }
+        EXPECT_TRUE(steamSeen) << p;
+        EXPECT_GT(sliver, 0) << p;  // the walk crossed the sliver
     }
 }
 
