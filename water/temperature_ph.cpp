@@ -1,6 +1,7 @@
 // Temperature from pressure and enthalpy: T_PH over all regions, and T_PH3,
 // which inverts H_PT in region 3 (and beside the saturation line up to PKR) by
 // interpolating in enthalpy between two points.
+#include <algorithm>
 #include <cmath>
 
 #include "common/checked_math.h"
@@ -63,6 +64,18 @@ double Region3Temperature(double p, double h, double h350, double tB, double hB)
     }
 }
 
+// The backward equations err by up to 25 mK (region 1) and 10 mK (region 2)
+// against the forward ones, so beside the saturation line they can give a
+// temperature of the other phase. Where regions 1 and 2 meet the line (below
+// PKR: above it TS_P only extrapolates), a liquid's is taken at most TS_P(p)
+// and a vapour's at least.
+double LiquidSide(double p, double t) {
+    return p < PKR ? std::min(t, TS_P(p)) : t;
+}
+double VapourSide(double p, double t) {
+    return p < PKR ? std::max(t, TS_P(p)) : t;
+}
+
 }  // namespace
 
 double T_PH3(double p, double h) {
@@ -78,13 +91,13 @@ double T_PH(double p, double h) {
         case kRegionWetSteam:
             return TS_P(p);
         case kRegionLiquid:
-            return TW_PH(p, h);
+            return LiquidSide(p, TW_PH(p, h));
         case kRegionSteam2a:
-            return TP2A_PH(p, h);
+            return VapourSide(p, TP2A_PH(p, h));
         case kRegionSteam2b:
-            return TP2B_PH(p, h);
+            return VapourSide(p, TP2B_PH(p, h));
         case kRegionSteam2c:
-            return TP2C_PH(p, h);
+            return VapourSide(p, TP2C_PH(p, h));
         case kRegionNearCritical:  // REG_PH has worked out T_PH3's two start points
             return Region3Temperature(p, h, region.h350, region.tB, region.hB);
         case kRegionSaturation:

@@ -105,7 +105,7 @@ double HB2C_P(double p);             // B2bc boundary enthalpy, kJ/kg
 void REG_PH(double p, double h, RegionCode& code, RegionName& name);
 
 double T_PH3(double p, double h);  // region 3 by iteration over H_PT, °C
-double T_PH(double p, double h);   // any region, chosen by REG_PH, °C
+double T_PH(double p, double h);   // any region, chosen by REG_PH, °C; never across Ts(p)
 
 // ---- For heat transfer: water/water_state.h ----------------------------------
 // State_PT (every property at once), the single-property routines V_PT … PR_PT,

@@ -2,6 +2,7 @@
 
 #include "common/testing/test_support.h"
 #include "water/water.h"
+#include "water/water_state.h"
 
 namespace orvanta {
 namespace {
@@ -77,6 +78,33 @@ TEST(TemperaturePH, InvertsEnthalpyInEveryRegion) {
                  {30, 650}, {25, 385}, {30, 370}, {18, 355}};
     for (const Case& c : cases)
         EXPECT_NEAR(T_PH(c.p, H_PT(c.p, c.t)), c.t, 0.05) << c.p << ", " << c.t;
+}
+
+// Region 1's backward equation errs by up to 25 mK and region 2's by up to 10 mK
+// (IF97's permitted errors), so beside the saturation line they could give a
+// temperature of the other phase: 0.088 kJ/kg below h' at 10.1315 MPa region 1's
+// gives TS_P + 0.0087 K. Neither side crosses the line, and a temperature taken
+// to the line is still within the permitted error of the enthalpy's own.
+TEST(TemperaturePH, NeverAcrossTheSaturationLine) {
+    EXPECT_EQ(T_PH(10.1315, 1413.449), TS_P(10.1315));
+    EXPECT_GT(TW_PH(10.1315, 1413.449), TS_P(10.1315));  // what the equation gives
+    for (double p : {0.001, 0.1, 1.0, 4.0, 6.0, 10.1315, 14.0, 16.0, 16.5}) {
+        const double ts = TS_P(p);
+        const SaturationStates sat = Saturation_P(p);
+        for (double dh : {1e-9, 1e-6, 1e-3, 0.01, 0.088, 0.5, 2.0}) {
+            const double hLiquid = sat.liquid.h - dh;
+            const double liquid = T_PH(p, hLiquid);
+            EXPECT_LE(liquid, ts) << p << ", " << hLiquid;
+            const double backLiquid = liquid == ts ? sat.liquid.h : H_PT(p, liquid);
+            EXPECT_NEAR(backLiquid, hLiquid, 0.025 * sat.liquid.cp) << p << ", " << hLiquid;
+
+            const double hVapour = sat.vapour.h + dh;
+            const double vapour = T_PH(p, hVapour);
+            EXPECT_GE(vapour, ts) << p << ", " << hVapour;
+            const double backVapour = vapour == ts ? sat.vapour.h : H_PT(p, vapour);
+            EXPECT_NEAR(backVapour, hVapour, 0.010 * sat.vapour.cp) << p << ", " << hVapour;
+        }
+    }
 }
 
 // One state per rule of the test, with the name it writes (2a, 2b Latin; 2с Cyrillic).
