@@ -98,27 +98,33 @@ void Halve(const Region3Isotherm& f, State& s, double m, double fm, bool fmExact
 // lo's sign. Returns the halvings made.
 template <bool belowToLo>
 int DecidedHalvings(double& lo, double& hi, bool& provedLo, double below, double above, int room) {
+    double l = lo;  // in registers through the run
+    double h = hi;
+    bool proved = false;
     int n = 0;
     for (; n < room; ++n) {
-        const double m = (lo + hi) / 2;
+        const double m = (l + h) / 2;
         if (m < below) {
             if (belowToLo) {
-                lo = m;
-                provedLo = true;
+                l = m;
+                proved = true;
             } else {
-                hi = m;
+                h = m;
             }
         } else if (m > above) {
             if (belowToLo) {
-                hi = m;
+                h = m;
             } else {
-                lo = m;
-                provedLo = true;
+                l = m;
+                proved = true;
             }
         } else {
             break;
         }
     }
+    lo = l;
+    hi = h;
+    provedLo = provedLo || proved;
     return n;
 }
 
@@ -181,6 +187,21 @@ double BisectResidual(const Region3Isotherm& f, double va, double fa, double vb)
 
     double fhi = f.UncheckedResidual(vb);  // not evaluated by the plain bisection: for estimates
     double tryBelow = std::fabs(vb - va);  // the width at which to try a window next
+    // While |hi − lo| is at least this, r >= |hi − lo|/max(lo, hi) is above the
+    // tolerance for certain (lo, hi <= max(va, vb)), and the end test cannot pass.
+    const double endWidth = kBisectionTolerance * std::max(va, vb) * (1 + 0x1p-40);
+    const auto halve = [&] {
+        const double m = (s.lo + s.hi) / 2;
+        const double fm = f.UncheckedResidual(m);
+        if (!std::isfinite(fm)) f.RaiseFault(m);
+        if (s.flo * fm < 0) {
+            s.hi = m;
+            fhi = fm;
+        } else {
+            s.lo = m;
+            s.flo = fm;
+        }
+    };
     for (int attempts = 0;; ++s.k) {
         const double width = std::fabs(s.hi - s.lo);
         if (attempts < kWindowAttempts && width <= std::min(s.lo, s.hi) * kWindowWidth &&
@@ -204,15 +225,17 @@ double BisectResidual(const Region3Isotherm& f, double va, double fa, double vb)
             }
             if (ok) return WithWindow(f, s, window);
         }
-        const double m = (s.lo + s.hi) / 2;
-        const double fm = f.UncheckedResidual(m);
-        if (!std::isfinite(fm)) f.RaiseFault(m);
-        if (s.flo * fm < 0) {
-            s.hi = m;
-            fhi = fm;
-        } else {
-            s.lo = m;
-            s.flo = fm;
+        // This halving, then those after it while the bracket stays wider than
+        // both the next window's try and endWidth: between them the tests can
+        // neither try a window nor end the search, and are left out.
+        const double nextTry = attempts < kWindowAttempts
+                                   ? std::min(tryBelow, std::min(s.lo, s.hi) * kWindowWidth)
+                                   : 0.0;
+        const double wide = std::max(nextTry, endWidth);
+        halve();
+        while (std::fabs(s.hi - s.lo) > wide && s.k < kBisectionLimit) {
+            ++s.k;
+            halve();
         }
         const double r = std::fabs(2 * (s.hi - s.lo) / (s.lo + s.hi));
         if (s.k > kBisectionLimit) NotConverging();
