@@ -43,7 +43,7 @@ double CallState_PT(double p, double t) {
 
 // Every point with a goal; the mix cycles through them in this order.
 constexpr Point kPoints[] = {
-    {"TS_P(14)", CallTS_P, 14, 0, "-"},
+    {"TS_P(14)", CallTS_P, 14, 0, "100"},
     {"H_PT(3,26.85)", H_PT, 3, 26.85, "1000"},
     {"H_PT(14,490)", H_PT, 14, 490, "1000"},
     {"H_PT(25,360)", H_PT, 25, 360, "-"},
