@@ -29,12 +29,12 @@ test: deps format-check
 # The libFuzzer targets (fuzz/), with clang, the whole tree under AddressSanitizer
 # and UndefinedBehaviorSanitizer, FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = number_readers case_file batch_line water diagram report
+FUZZ_TARGETS = number_readers case_file batch_line water diagram report drawing
 
 fuzz: deps
 	cmake -S . -B build/fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DORVANTA_SANITIZE=ON -DORVANTA_FUZZ=ON \
-		-DORVANTA_WINDOW=OFF -DBUILD_TESTING=OFF -DORVANTA_BENCHMARKS=OFF
+		-DORVANTA_WINDOW=ON -DBUILD_TESTING=OFF -DORVANTA_BENCHMARKS=OFF
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
 	bash fuzz/run-all build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 

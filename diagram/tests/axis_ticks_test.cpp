@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace orvanta {
@@ -42,6 +43,32 @@ TEST(RoundTicks, StepsRoundAndEndsWidenedOrKept) {
         EXPECT_EQ(t.high, r.axisHigh);
         EXPECT_LE(static_cast<int>(t.values.size()) - 1, r.most);
     }
+}
+
+// Spans whose step would round to zero or whose tick numbers a double cannot
+// count: drawn with their own ends and a tick at the low one, at once.
+TEST(RoundTicks, ASpanNoRoundStepMarksHasOneTick) {
+    struct Row {
+        const char* what;
+        double low, high;
+        bool widen;
+    };
+    const Row rows[] = {
+        {"a subnormal heat", 0, 1e-320, false},
+        {"the smallest subnormal", 0, 4.9e-324, true},
+        {"a span below the ends' precision", 1e20, 1e20 + 16384, true},
+        {"a span beyond the doubles", -1.7e308, 1.7e308, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const AxisTicks t = RoundTicks(r.low, r.high, 5, r.widen);
+        EXPECT_EQ(t.values, std::vector<double>{r.low});
+        EXPECT_EQ(t.low, r.low);
+        EXPECT_EQ(t.high, r.high);
+    }
+    // Ends that are not finite: the axis of a single value at 0.
+    const AxisTicks t = RoundTicks(std::nan(""), 1, 4, true);
+    EXPECT_EQ(t.values, (std::vector<double>{-1, -0.5, 0, 0.5, 1}));
 }
 
 }  // namespace

@@ -9,12 +9,15 @@ file(WRITE ${WORK}/good.json "{\"FormatVersion\": 1, \"D\": 150, \"CoolantCode\"
 # Coolant leaving as hot as it came: no heat to carry.
 file(WRITE ${WORK}/stop.json "{\"TtnE\": 525}\n")
 file(WRITE ${WORK}/bad.json "{\"SectionSet\": 3}\n")
+# A subnormal flow: heat too small for a round step on the diagram's axis.
+file(WRITE ${WORK}/tiny.json "{\"D\": 1e-322}\n")
 string(REPEAT "[" 70000 open)
 string(REPEAT "]" 70000 close)
 file(WRITE ${WORK}/deep.json "{\"FormatVersion\": ${open}${close}}")
 
 set(cases
     "good|0|-"
+    "tiny|0|-"
     "stop|1|Floating point division by zero"
     "bad|2|SectionSet"
     "missing|2|cannot be read"
@@ -28,7 +31,8 @@ foreach(row IN LISTS cases)
       COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
               --unset=QT_QPA_PLATFORM ${ORVANTA} ${WORK}/${name}.json --report ${WORK}/${name}.pdf
       RESULT_VARIABLE result
-      ERROR_VARIABLE err)
+      ERROR_VARIABLE err
+      TIMEOUT 60)
   if(NOT result STREQUAL code)
     message(FATAL_ERROR "${name}: exit ${result}, expected ${code}\n${err}")
   endif()
