@@ -27,13 +27,12 @@ bool Scan(std::string_view t, std::string_view separator, Scanned& out) {
     while (i < t.size() && t[i] == ' ') ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) out.negative = t[i++] == '-';
     while (i < t.size() && IsDigit(t[i])) out.integerDigits += t[i++];
-    bool hasSeparator = false;
     if (!separator.empty() && t.substr(i).starts_with(separator)) {
-        hasSeparator = true;
         i += separator.size();
         while (i < t.size() && IsDigit(t[i])) out.fractionDigits += t[i++];
     }
-    if (out.integerDigits.empty() && out.fractionDigits.empty() && !hasSeparator) return false;
+    // A mark alone is no number: it would read as 0.
+    if (out.integerDigits.empty() && out.fractionDigits.empty()) return false;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) out.exponent += t[i++];

@@ -8,8 +8,9 @@ namespace orvanta {
 
 // Turns the first comma or full stop into decimalSeparator, so that both marks
 // are accepted whatever the system uses, then reads the text: blanks, a sign,
-// digits with at most one separator, an optional exponent, blanks. A number
-// beyond the double range does not convert either.
+// digits with at most one separator (at least one digit before or after it),
+// an optional exponent, blanks. A number beyond the double range does not
+// convert either.
 // Fails with InputConversionError "'<text after the replacement>' is not a
 // valid floating point value".
 double ParseInputNumber(std::string_view text, std::string_view decimalSeparator);

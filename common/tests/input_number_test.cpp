@@ -20,12 +20,11 @@ struct Valid {
 // Both marks read the same under either system separator; only the first
 // mark is replaced.
 const Valid kValid[] = {
-    {"0,4", ",", 0.4},        {"0.4", ",", 0.4},      {"0,4", ".", 0.4},
-    {"0.4", ".", 0.4},        {"100", ",", 100.0},    {"  -12,5  ", ".", -12.5},
-    {"+7", ".", 7.0},         {",", ".", 0.0},        {".", ",", 0.0},
-    {"-.5", ".", -0.5},       {"5.", ",", 5.0},       {"1,5E3", ".", 1500.0},
-    {"2e-3", ",", 0.002},     {"2.5e+2", ",", 250.0}, {"1e-400", ".", 0.0},
-    {"0.1", "\xD9\xAB", 0.1},  // an Arabic decimal separator, two bytes
+    {"0,4", ",", 0.4},    {"0.4", ",", 0.4},         {"0,4", ".", 0.4},    {"0.4", ".", 0.4},
+    {"100", ",", 100.0},  {"  -12,5  ", ".", -12.5}, {"+7", ".", 7.0},     {"-.5", ".", -0.5},
+    {"5.", ",", 5.0},     {",5", ".", 0.5},          {"-5,", ".", -5.0},   {"1,5E3", ".", 1500.0},
+    {"0.", ",", 0.0},     {".0e2", ".", 0.0},        {"2e-3", ",", 0.002}, {"2.5e+2", ",", 250.0},
+    {"1e-400", ".", 0.0}, {"0.1", "\xD9\xAB", 0.1},  // an Arabic decimal separator, two bytes
 };
 
 TEST(ParseInputNumber, ReadsEitherMarkUnderEitherSeparator) {
@@ -51,6 +50,12 @@ const Invalid kInvalid[] = {
     {"", ",", "'' is not a valid floating point value"},
     {"   ", ",", "'   ' is not a valid floating point value"},
     {"-", ".", "'-' is not a valid floating point value"},
+    // A mark needs a digit beside it.
+    {",", ".", "'.' is not a valid floating point value"},
+    {".", ",", "',' is not a valid floating point value"},
+    {"-.", ".", "'-.' is not a valid floating point value"},
+    {"+,", ",", "'+,' is not a valid floating point value"},
+    {".e5", ".", "'.e5' is not a valid floating point value"},
     {"1.000,5", ",", "'1,000,5' is not a valid floating point value"},
     {"1.000,5", ".", "'1.000,5' is not a valid floating point value"},
     {"0.4x", ",", "'0,4x' is not a valid floating point value"},
