@@ -36,6 +36,12 @@ Arguments Parse(int argc, char** argv) {
                 a.problem = QStringLiteral("--report is given more than once");
             else if (i + 1 >= argc || argv[i + 1][0] == '\0')
                 a.problem = QStringLiteral("--report: expected the name of the PDF file");
+            else if (argv[i + 1][0] == '-')
+                // Another option where the name should be: the name was left out.
+                a.problem = QStringLiteral(
+                                "--report: expected the name of the PDF file, not "
+                                "'%1' (./%1 names a file so called)")
+                                .arg(QString::fromStdString(orvanta::UserText(argv[i + 1])));
             else
                 a.report = QString::fromLocal8Bit(argv[++i]);
             reportGiven = true;

@@ -58,17 +58,20 @@ foreach(row IN ITEMS
         "--report is given more than once|${WORK}/good.json;--report;${WORK}/a.pdf;--report;${WORK}/b.pdf"
         "--report: expected the name of the PDF file|${WORK}/good.json;--report;"
         "--report: expected the name of the PDF file|${WORK}/good.json;--report"
+        "--report: expected the name of the PDF file, not '--report' (./--report names a file so called)|${WORK}/good.json;--report;--report"
+        "--report: expected the name of the PDF file, not '-x.pdf' (./-x.pdf names a file so called)|--report;-x.pdf;${WORK}/good.json"
         "unknown option '--bogus'|${WORK}/good.json;--bogus"
         "--report needs the case file to report|--report;${WORK}/a.pdf")
   string(FIND "${row}" "|" bar)
   string(SUBSTRING "${row}" 0 ${bar} reason)
   math(EXPR bar "${bar} + 1")
   string(SUBSTRING "${row}" ${bar} -1 arguments)
-  execute_process(COMMAND ${ORVANTA} ${arguments} RESULT_VARIABLE result ERROR_VARIABLE err)
+  execute_process(COMMAND ${ORVANTA} ${arguments} WORKING_DIRECTORY ${WORK}
+                  RESULT_VARIABLE result ERROR_VARIABLE err)
   if(NOT result STREQUAL "2" OR NOT err STREQUAL "error: ${reason}\n${usage}")
     message(SEND_ERROR "orvanta ${arguments}: exit ${result}\n${err}")
   endif()
-  if(EXISTS ${WORK}/a.pdf OR EXISTS ${WORK}/b.pdf)
+  if(EXISTS ${WORK}/a.pdf OR EXISTS ${WORK}/b.pdf OR EXISTS ${WORK}/--report OR EXISTS ${WORK}/-x.pdf)
     message(SEND_ERROR "orvanta ${arguments}: a report was written")
   endif()
 endforeach()
