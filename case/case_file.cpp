@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "case/json_messages.h"
 #include "case/start_case.h"
 #include "common/input_integer.h"
 #include "common/input_number.h"
@@ -190,62 +191,67 @@ void ApplyCaseJson(const nlohmann::json& document, CaseSettings& settings) {
 
 namespace {
 
+// The keys of the objects the parser is in, outermost first ("geometry",
+// "evaporator", "lambda_wall"), joined as a message names a value.
+std::string KeyPath(const std::vector<std::string>& keys) {
+    std::string path;
+    for (const std::string& key : keys) {
+        if (key.empty()) break;
+        path += (path.empty() ? "" : ".") + key;
+    }
+    return path;
+}
+
 // The document, refusing a key given twice in one object (the last one would
 // win and an invalid earlier value would never be checked) and a structure
-// nested deeper than kCaseNesting, as soon as the parser opens it.
-nlohmann::json ParseCaseDocument(std::string_view text) {
+// nested deeper than kCaseNesting, as soon as the parser opens it. keyPath
+// follows the key being read, for a number the parser cannot hold.
+nlohmann::json ParseCaseDocument(std::string_view text, std::vector<std::string>& keyPath) {
     std::vector<std::set<std::string>> keys;
-    const auto refuseDuplicates = [&keys](int depth, nlohmann::json::parse_event_t event,
-                                          nlohmann::json& parsed) {
+    const auto refuseDuplicates = [&keys, &keyPath](int depth, nlohmann::json::parse_event_t event,
+                                                    nlohmann::json& parsed) {
         using Event = nlohmann::json::parse_event_t;
         if ((event == Event::object_start || event == Event::array_start) && depth >= kCaseNesting)
             throw CaseError("nested deeper than " + std::to_string(kCaseNesting) + " levels");
         if (event == Event::object_start) {
             keys.emplace_back();
+            keyPath.emplace_back();
         } else if (event == Event::object_end) {
             keys.pop_back();
+            keyPath.pop_back();
         } else if (event == Event::key && !keys.back().insert(parsed.get<std::string>()).second) {
             throw CaseError("duplicate key " + Quoted(parsed.get<std::string>()));
+        } else if (event == Event::key) {
+            keyPath.back() = parsed.get<std::string>();
         }
         return true;
     };
     return nlohmann::json::parse(text.begin(), text.end(), refuseDuplicates);
 }
 
-// The parser's message with the token it last read cut and escaped: that
-// token can be a whole number or string of the file.
-std::string ParserMessage(const std::string& what) {
-    static constexpr std::string_view kLastRead = "last read: '";
-    const auto start = what.find(kLastRead);
-    const auto end = what.rfind('\'');
-    if (start == std::string::npos || end < start + kLastRead.size()) return what;
-    const auto token = start + kLastRead.size();
-    return what.substr(0, token) + UserText(std::string_view(what).substr(token, end - token)) +
-           what.substr(end);
-}
-
 // The JSON parser takes a NUL for the end of the text; no JSON text holds one.
 void RefuseNul(std::string_view text) {
     const auto nul = text.find('\0');
     if (nul == std::string_view::npos) return;
-    const std::string_view before = text.substr(0, nul);
-    const auto lineStart = before.rfind('\n');
-    const std::size_t line =
-        1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-    const std::size_t column = nul - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-    throw CaseError("not a JSON document: a NUL byte at line " + std::to_string(line) +
-                    ", column " + std::to_string(column));
+    throw CaseError("not a JSON document: a NUL byte at " + TextPlace(text, nul));
 }
 
 }  // namespace
 
 void ApplyCaseText(std::string_view text, const std::string& origin, CaseSettings& settings) {
     nlohmann::json document;
+    std::vector<std::string> keyPath;
     try {
         RefuseNul(text);
-        document = ParseCaseDocument(text);
-    } catch (const nlohmann::json::exception& e) {
-        throw CaseError(UserText(origin) + ": not a JSON document: " + ParserMessage(e.what()));
+        document = ParseCaseDocument(text, keyPath);
+    } catch (const nlohmann::json::out_of_range& e) {
+        // The one range the parser checks: a number beyond the doubles.
+        throw CaseError(UserText(origin) + ": " + JsonOverflowMessage(KeyPath(keyPath), e.what()));
+    } catch (const nlohmann::json::parse_error& e) {
+        throw CaseError(UserText(origin) +
+                        ": not a JSON document: " + JsonSyntaxMessage(text, e.byte, e.what()));
+    } catch (const nlohmann::json::exception&) {
+        throw CaseError(UserText(origin) + ": not a JSON document");
     } catch (const CaseError& e) {
         throw CaseError(UserText(origin) + ": " + e.what());
     }

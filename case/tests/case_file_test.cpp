@@ -106,9 +106,28 @@ TEST(CaseFile, RefusesWhatTheCaseCannotTake) {
     };
     const Refused cases[] = {
         {"{",
-         "case.json: not a JSON document: [json.exception.parse_error.101] parse error at "
-         "line 1, column 2: syntax error while parsing object key - unexpected end of input; "
-         "expected string literal"},
+         "case.json: not a JSON document: line 1, column 2: the text ends where a key in "
+         "double quotes was expected"},
+        {"{\"D\": 100,}",
+         "case.json: not a JSON document: line 1, column 11: '}' where a key in double quotes "
+         "was expected"},
+        {"{\"D\" 100}",
+         "case.json: not a JSON document: line 1, column 8: a number where ':' was expected"},
+        {"{\"D\": [1,]}",
+         "case.json: not a JSON document: line 1, column 10: ']' where a value was expected"},
+        {"{\"D\": -x}",
+         "case.json: not a JSON document: line 1, column 8: a number without the digits it "
+         "needs ('-x')"},
+        {"{\"D\": \"1\n\"}",
+         "case.json: not a JSON document: line 1, column 9: a string with an unescaped control "
+         "character ('\"1<U+000A>')"},
+        // A number beyond the doubles is named by its key, as --set names it.
+        {R"({"D": 1e400})", "case.json: D: 1e400 is beyond the range of a double"},
+        {R"({"geometry": {"evaporator": {"d_out": 16, "lambda_wall": -1e999}}})",
+         "case.json: geometry.evaporator.lambda_wall: -1e999 is beyond the range of a double"},
+        {R"({"FormatVersion": 1, "Kz": [2e308]})",
+         "case.json: Kz: 2e308 is beyond the range of a double"},
+        {"1e400", "case.json: 1e400 is beyond the range of a double"},
         {"[1]", "case.json: the case must be a JSON object"},
         {R"({"Tpr": 1})", "case.json: unknown key \"Tpr\""},
         {R"({"D": "100"})", "case.json: D: expected a number"},
@@ -164,15 +183,17 @@ TEST(CaseFile, RefusesANulTrailingTextAndDeepNesting) {
         {"\xFF\xFE{\0}\0"s, "case.json: not a JSON document: a NUL byte at line 1, column 4"},
         {"{\0\0\0}\0\0\0"s, "case.json: not a JSON document: a NUL byte at line 1, column 2"},
         {"{\"D\": 100} x",
-         "case.json: not a JSON document: [json.exception.parse_error.101] parse error at line "
-         "1, column 12: syntax error while parsing value - invalid literal; last read: '100} x'; "
-         "expected end of input"},
+         "case.json: not a JSON document: line 1, column 12: a word that is no JSON value "
+         "('100} x') where the end of the text was expected"},
         {"{\"D\": caf\xE9}",
-         "case.json: not a JSON document: [json.exception.parse_error.101] parse error at line "
-         "1, column 7: syntax error while parsing value - invalid literal; last read: '\"D\": c'"},
+         "case.json: not a JSON document: line 1, column 7: a word that is no JSON value "
+         "('\"D\": c')"},
         {"\xFF\xFE{}",
-         "case.json: not a JSON document: [json.exception.parse_error.101] parse error at line "
-         "1, column 1: syntax error while parsing value - invalid literal; last read: '\\xFF'"},
+         "case.json: not a JSON document: line 1, column 1: a word that is no JSON value "
+         "('\\xFF')"},
+        // A number of many digits is cut where it is quoted.
+        {"{\"D\": 1" + std::string(400, '0') + "}",
+         "case.json: D: 1" + std::string(59, '0') + "… is beyond the range of a double"},
         // The case's object is the first level.
         {"{\"FormatVersion\": " + Nested(63) + "}",
          version + "an array is not a version this program reads (1)"},
@@ -192,10 +213,11 @@ TEST(CaseFile, RefusesANulTrailingTextAndDeepNesting) {
     const std::string message = test::MessageOf<CaseError>(
         [&] { Read("{\"D\": \"" + std::string(1'000'000, 's') + "\n\"}"); });
     EXPECT_EQ(
-        message.rfind(
-            "case.json: not a JSON document: [json.exception.parse_error.101] parse error", 0),
-        0u);
-    EXPECT_NE(message.find("last read: '\"" + std::string(59, 's') + "…'"), std::string::npos)
+        message.rfind("case.json: not a JSON document: line 1, column 1000008: a string with an "
+                      "unescaped control character ('\"" +
+                          std::string(59, 's') + "…')",
+                      0),
+        0u)
         << message;
     EXPECT_LT(message.size(), 400u);
 }
