@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace orvanta {
 namespace {
@@ -108,6 +109,19 @@ TEST(FormatGap, ATenthOfADegreeWithATrueMinus) {
     EXPECT_EQ(FormatDecimals3(-12.25), "-12.250");
     EXPECT_EQ(FormatDecimals3(12345.6785), "12345.678");  // the double lies below the half
     EXPECT_EQ(FormatFixed3(0.5), "   0.500");
+}
+
+// A message quotes a huge number in a few characters, not in its 309 digits.
+TEST(FormatFixed3, ShortFromTheSixteenthDigitBeforeThePoint) {
+    const std::pair<double, const char*> cases[] = {
+        {-1234.5, "-1234.500"},
+        {999999999999999.875, "999999999999999.875"},
+        {1e15, "   1e+15"},
+        {-1e308, " -1e+308"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+    };
+    for (const auto& [x, text] : cases) EXPECT_EQ(FormatFixed3(x), text) << x;
+    EXPECT_EQ(FormatDecimals3(1e300), "1e+300");
 }
 
 }  // namespace
