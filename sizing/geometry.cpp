@@ -12,7 +12,9 @@ const std::array<GeometryKey, kGeometryKeyCount> kGeometryKeys = {{
     {"wall", "mm", "wall thickness", &SectionGeometry::wall, 0, false, 500},
     {"pitch", "", "relative pitch s/d_o", &SectionGeometry::pitch, 1, false, 10},
     {"tubes", "", "number of tubes", &SectionGeometry::tubes, 1, true, 1e7},
-    {"lambda_wall", "W/(m K)", "wall conductivity", &SectionGeometry::lambda_wall, 0, false, 1000},
+    // From below any tube's wall (a polymer's 0.2); far less, and the boiling's heat flux
+    // finds no root or the areas overflow.
+    {"lambda_wall", "W/(m K)", "wall conductivity", &SectionGeometry::lambda_wall, 0.1, true, 1000},
     {"fouling_water", "m2 K/W", "fouling resistance on the water side",
      &SectionGeometry::fouling_water, 0, true, 1},
     {"fouling_coolant", "m2 K/W", "fouling resistance on the coolant side",

@@ -57,8 +57,11 @@ TEST(Geometry, RefusesWhatMakesNoSense) {
         {SectionKind::Superheater, &SectionGeometry::tubes, 900.5,
          "geometry.superheater.tubes = 900.5: the number of tubes must be a whole number"},
         {SectionKind::Reheater, &SectionGeometry::lambda_wall, 0,
-         "geometry.reheater.lambda_wall = 0 W/(m K): the wall conductivity must lie in (0, "
+         "geometry.reheater.lambda_wall = 0 W/(m K): the wall conductivity must lie in [0.1, "
          "1000]"},
+        {SectionKind::Evaporator, &SectionGeometry::lambda_wall, 0.0999,
+         "geometry.evaporator.lambda_wall = 0.0999 W/(m K): the wall conductivity must lie in "
+         "[0.1, 1000]"},
         {SectionKind::Economizer, &SectionGeometry::fouling_water, -1e-6,
          "geometry.economizer.fouling_water = -1e-06 m2 K/W: the fouling resistance on the water "
          "side must lie in [0, 1]"},
