@@ -268,8 +268,11 @@ bool TakeStateOptions(std::vector<std::string>& words, std::vector<std::string>&
         std::string value;
         if (word.size() > name.size()) {
             value = word.substr(name.size() + 1);
-        } else if (i + 1 < words.size()) {
+        } else if (i + 1 < words.size() && !words[i + 1].starts_with("--")) {
             value = words[++i];
+        } else if (i + 1 < words.size()) {
+            problem = name + ": expected a value, not the option '" + UserText(words[i + 1]) + "'";
+            return false;
         } else {
             problem = name + ": expected a value";
             return false;
