@@ -212,14 +212,17 @@ constexpr StateField kStateFields[] = {
     {"Pr", "Prandtl number", "", &CoolantState::Pr},
 };
 
-// One line: "rho 853.1 kg/m³, cp 1.27 kJ/(kg·K), …, Pr 0.0052".
-std::string StateText(const CoolantState& s) {
+// One line: "rho 853.1 kg/m³, cp 1.27 kJ/(kg·K), …, Pr 0.0052", and a note
+// when a pressure was given that the coolant's state does not depend on.
+std::string StateText(CoolantCode code, const std::vector<double>& x, const CoolantState& s) {
     std::string text;
     for (const StateField& f : kStateFields) {
         if (!text.empty()) text += ", ";
         text += std::string(f.key) + " " + FormatShortest(s.*f.value);
         if (*f.unit) text += std::string(" ") + f.unit;
     }
+    if (x.size() > 1 && !StateNeedsPressure(code))
+        text += std::string("; P does not change the state of coolant ") + code;
     return text;
 }
 
@@ -290,11 +293,12 @@ void AddState(CLI::App& coolant, int& exitCode) {
     CLI::App* sub = coolant.add_subcommand(
         "state",
         "density, cp, conductivity, viscosities and Prandtl number of the coolant CODE "
-        "at T °C (and P MPa for H and C), SI units");
+        "at T °C and P MPa (which only W, H and C need), SI units");
     auto args = std::make_shared<CoolantArgs>();
     sub->add_option("CODE", args->code, "coolant code: N K P H C B S")->required();
     sub->add_option("numbers", args->numbers,
-                    "T, or T P for H and C; or - to read them from each input line")
+                    "T and P; P may be left off for N K P B S; or - to read them from each "
+                    "input line (T alone for N K P B S)")
         ->allow_extra_args();
     sub->add_option("--set", args->settings, "PropertySet=specified (default) or handbook");
     sub->add_option("--format", args->format, "text (one line) or json (one object a line)");
@@ -327,15 +331,18 @@ void AddState(CLI::App& coolant, int& exitCode) {
         const CoolantCode code = text[0];
         const bool json = args->format == "json";
         const bool withPressure = StateNeedsPressure(code);
+        // A pressure the state does not depend on is taken where given as an
+        // argument; the input lines of such a coolant hold T alone.
+        const bool pressureGiven = withPressure || args->numbers.size() == 2;
         const std::string leading = std::string(1, code) + ", ";
         const NumberRoutine routine{
-            "State_TN", leading, withPressure ? 2u : 1u, [=](const std::vector<double>& x) {
+            "State_TN", leading, pressureGiven ? 2u : 1u, [=](const std::vector<double>& x) {
                 const CoolantState s = State_TN(code, x[0], withPressure ? x[1] : 0, set);
                 const std::string call = Call("State_TN", leading, x);
                 for (const std::string& warning : s.warnings) Warn(call, warning);
                 WarnBelowAbsoluteZero(call, x[0]);
                 for (const StateField& f : kStateFields) WarnNotPositive(call, f.name, s.*f.value);
-                return json ? StateJson(code, x, s) : StateText(s);
+                return json ? StateJson(code, x, s) : StateText(code, x, s);
             }};
         exitCode = RunNumberCommand(args->numbers, routine, usage);
     });

@@ -112,6 +112,18 @@ if(NOT p_type STREQUAL "NULL")
   message(SEND_ERROR "coolant state N: p is ${p_type}, expected null")
 endif()
 
+# Every coolant takes a pressure: a liquid metal's state is the same at any,
+# which the text says, and the JSON echoes it.
+foreach(code N K P B S)
+  expect_run(ARGS coolant state ${code} 450 CODE 0 STDERR "")
+  set(alone "${run_out}")
+  string(REPLACE "\n" "; P does not change the state of coolant ${code}\n" noted "${alone}")
+  expect_run(ARGS coolant state ${code} 450 16.5 CODE 0 STDOUT "${noted}" STDERR "")
+  expect_run(ARGS coolant state ${code} 450 16.5 --format json CODE 0 STDERR "")
+  expect_json_number(16.5 16.5 p)
+endforeach()
+expect_run(ARGS coolant state H 500 7 CODE 0 STDERR "" STDOUT_MATCHES "Pr [0-9.e-]+\n$")
+
 # Water is the IAPWS-IF97 state in both sets: at 3 MPa and 300 K the
 # formulation's own check values, v = 0.100215168e-2 m³/kg, cp = 4.17301218.
 foreach(set specified handbook)
@@ -137,7 +149,7 @@ endfunction()
 expect_state_refused("unknown coolant code 'x' (one of WNKPHCBS)" x 300)
 expect_state_refused("expected 2 numbers, or -" H 300)
 expect_state_refused("expected 1 number, or -" N)
-expect_state_refused("expected 1 number, or -" N 300 1)
+expect_state_refused("expected 1 number, or -" N 300 1 2)
 expect_state_refused("--set: expected a value, not the option '--format'" N 300 --set --format json)
 expect_state_refused("--format: expected a value, not the option '--set'" N 300 --format --set PropertySet=handbook)
 expect_state_refused("coolant state takes --set PropertySet=specified|handbook, not 'D=5'" N 300 --set D=5)
