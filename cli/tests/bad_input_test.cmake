@@ -66,3 +66,31 @@ string(JSON kind GET "${run_out}" error kind)
 if(NOT kind STREQUAL "discontinuous")
   message(SEND_ERROR "solve across the jump: kind ${kind}")
 endif()
+
+# Texts that once read as 0, were taken for a file name, quoted the JSON
+# library or a number in full, or stopped on a bare arithmetic fault: each is
+# refused, naming the field, the key or the place.
+file(WRITE ${run_dir}/overflow.json "{\"geometry\": {\"reheater\": {\"wall\": -2e308}}}")
+file(WRITE ${run_dir}/truncated.json "{\"D\": 100,\n")
+foreach(mark . , -. +,)
+  expect_run(ARGS water state 14 ${mark} CODE 2 STDOUT ""
+             STDERR_MATCHES "^error: not a number: '\\${mark}'\nusage: ")
+  expect_run(ARGS case --default --set TtnB=${mark} CODE 2 STDOUT ""
+             STDERR_MATCHES "^error: TtnB: \"\\${mark}\" is not a number\nusage: ")
+  expect_run(ARGS size --default --set geometry.evaporator.tubes=${mark} CODE 2 STDOUT ""
+             STDERR_MATCHES "^error: geometry\\.evaporator\\.tubes: \"\\${mark}\" is not a number\nusage: ")
+endforeach()
+expect_run(ARGS coolant state N 300 --set --format json CODE 2 STDOUT ""
+           STDERR_MATCHES "^error: --set: expected a value, not the option '--format'\nusage: ")
+expect_run(ARGS case ${run_dir}/overflow.json CODE 2 STDOUT ""
+           STDERR_MATCHES "^error: [^\n]*overflow\\.json: geometry\\.reheater\\.wall: -2e308 is beyond the range of a double\nusage: ")
+expect_run(ARGS diagram ${run_dir}/truncated.json CODE 2 STDOUT ""
+           STDERR_MATCHES "^error: [^\n]*truncated\\.json: not a JSON document: line 2, column 1: the text ends where a key in double quotes was expected\nusage: ")
+expect_run(ARGS coolant cp N 1e308 CODE 1 STDOUT ""
+           STDERR "error: CP_TN(N, 1e+308):  Авост в CWNA. Аргумент вне диапазона допустимых значений ,t=  1e+308\n")
+expect_run(ARGS coolant prop K L -1e300 CODE 1 STDOUT ""
+           STDERR "error: SWKL(L, -1e+300):  Авост в SWKL. Аргумент вне диапазона допус-тимых (100-800 гр.Ц.) значений ,t= -1e+300\n")
+foreach(section economizer evaporator superheater)
+  expect_run(ARGS size --default --set geometry.${section}.lambda_wall=1e-308 CODE 1 STDOUT ""
+             STDERR "error: geometry.${section}.lambda_wall = 1e-308 W/(m K): the wall conductivity must lie in [0.1, 1000]\n")
+endforeach()
