@@ -97,16 +97,18 @@ void Tfm_LR1::connectHandlers() {
         {RB_E_PP, &Tfm_LR1::RB_E_PPClick},
         {RBut_E, &Tfm_LR1::RBut_EClick},
         {RBut_P, &Tfm_LR1::RBut_PClick}};
-    for (const auto& [button, handler] : buttons)
-        connect(button, &QRadioButton::toggled, this, [this, button, handler](bool on) {
-            if (on) (this->*handler)(button);
-        });
+    // Structured bindings are not captured by name: clang before 16 refuses it.
+    for (const auto& entry : buttons)
+        connect(entry.first, &QRadioButton::toggled, this,
+                [this, button = entry.first, handler = entry.second](bool on) {
+                    if (on) (this->*handler)(button);
+                });
     // The picture follows every option of the scheme, after the option's own
     // handler, and the open tools every option and the coolant.
     for (RadioGroup* g : {RG_WklPP, RG_WklPE})
         connect(g, &RadioGroup::clicked, this, &Tfm_LR1::showScheme);
-    for (const auto& [button, handler] : buttons)
-        connect(button, &QRadioButton::toggled, this, [this](bool on) {
+    for (const auto& entry : buttons)
+        connect(entry.first, &QRadioButton::toggled, this, [this](bool on) {
             if (!on) return;
             showScheme();
             emit optionsChanged();
