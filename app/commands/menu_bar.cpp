@@ -22,18 +22,23 @@ QAction* Add(QMenu* menu, const char* name, const QString& text, Slot slot,
     return a;
 }
 
-QString ShortcutsText() {
-    return QStringLiteral(
-        "<table>"
-        "<tr><td>Ctrl+O</td><td>Open a case</td></tr>"
-        "<tr><td>Ctrl+S</td><td>Save the case</td></tr>"
-        "<tr><td>Ctrl+Shift+C</td><td>Copy the results</td></tr>"
-        "<tr><td>F9</td><td>Calk</td></tr>"
-        "<tr><td>Return</td><td>Calk, from any input or option</td></tr>"
-        "<tr><td>Tab, Shift+Tab</td><td>The next or previous field, column by column</td></tr>"
-        "<tr><td>Alt+C</td><td>Close</td></tr>"
-        "<tr><td>Ctrl+Q</td><td>Quit</td></tr>"
-        "</table>");
+// Every menu command's keys as the menus carry them, then the window's own.
+QString ShortcutsText(const QMenuBar& bar) {
+    QString rows;
+    const auto row = [&rows](const QString& keys, const QString& what) {
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(keys, what);
+    };
+    for (const QMenu* menu : bar.findChildren<QMenu*>())
+        for (const QAction* a : menu->actions())
+            if (!a->shortcut().isEmpty())
+                row(a->shortcut().toString(QKeySequence::NativeText),
+                    a->text().remove(u'&').remove(QString::fromUtf8("…")));
+    row(QStringLiteral("F9"), QStringLiteral("Calk"));
+    row(QStringLiteral("Return"), QStringLiteral("Calk, from any input or option"));
+    row(QStringLiteral("Tab, Shift+Tab"),
+        QStringLiteral("The next or previous field, column by column"));
+    row(QStringLiteral("Alt+C"), QStringLiteral("Close"));
+    return QStringLiteral("<table>") + rows + QStringLiteral("</table>");
 }
 
 void FillRecent(QMenu* recent, Tfm_LR1& window) {
@@ -152,8 +157,9 @@ QMenuBar* CreateMenuBar(Tfm_LR1& w) {
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName("HelpMenu");
-    Add(help, "actionShortcuts", QStringLiteral("&Keyboard shortcuts"),
-        [&w] { w.dialogs().inform(QStringLiteral("Keyboard shortcuts"), ShortcutsText()); });
+    Add(help, "actionShortcuts", QStringLiteral("&Keyboard shortcuts"), [&w, bar] {
+        w.dialogs().inform(QStringLiteral("Keyboard shortcuts"), ShortcutsText(*bar));
+    });
     Add(help, "actionAbout", QStringLiteral("&About Orvanta"),
         [&w] { w.dialogs().inform(QStringLiteral("About Orvanta"), AboutText()); });
     return bar;

@@ -1,6 +1,7 @@
 #include "app/diagram/heads_table.h"
 
 #include <QHeaderView>
+#include <QResizeEvent>
 
 #include "app/diagram/result_cells.h"
 #include "common/number_text.h"
@@ -12,8 +13,9 @@ constexpr int kFont = 15;  // design pixels
 // The row captions: the section and the head the balance names for it.
 const char* const kRows[kSectionKindCount] = {"E  dtEk", "Ev  dtIs", "PS  dtPe", "SS  dtPp"};
 const QString kNone = QString::fromUtf8("—");
-// As wide as most numbers the window's format gives.
-constexpr const char* kWidestNumber = "-888.888888888888";
+// As wide as a head in the digits the window starts with; a longer one
+// widens its column.
+constexpr const char* kWidestNumber = "-888.888";
 
 }  // namespace
 
@@ -83,15 +85,25 @@ void HeadsTable::showCells() {
         cell(row, Gap, v.gap, crossed);
         cell(row, GapAt, v.gapAt, crossed);
     }
+    FitColumnsToTexts(*this);
+    updateGeometry();
 }
 
 QSize HeadsTable::sizeHint() const {
-    return FullTableSize(*this);
+    return QSize(FullTableSize(*this).width(), RowsInViewHeight(*this));
 }
 
 QSize HeadsTable::minimumSizeHint() const {
-    // Narrower, its numbers elided: every row still in view.
-    return QSize(QTableWidget::minimumSizeHint().width(), sizeHint().height());
+    return QSize(QTableWidget::minimumSizeHint().width(), RowsInViewHeight(*this));
+}
+
+void HeadsTable::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    // The scroll bar comes and goes with the width: the height follows.
+    const int rows = RowsInViewHeight(*this);
+    if (rows == rowsHeight_) return;
+    rowsHeight_ = rows;
+    updateGeometry();
 }
 
 }  // namespace orvanta

@@ -34,8 +34,13 @@ public:
     void setStale(bool stale);
     bool stale() const { return stale_; }
 
+    // Every column whole; narrower, the table scrolls sideways, its rows
+    // still in view above the scroll bar.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setCell(int row, int column, const QString& text, bool warning);
@@ -49,6 +54,7 @@ private:
     std::string decimalSeparator_ = ".";
     int digits_ = kFullDigits;
     bool stale_ = false;
+    int rowsHeight_ = 0;  // RowsInViewHeight as last asked for
 };
 
 }  // namespace orvanta

@@ -1,5 +1,6 @@
 // What the window's tables of results share: read-only number cells in the
-// inks of the diagram, and a table that shows every cell without scrolling.
+// inks of the diagram, and columns that show every text whole, scrolled
+// sideways where the table is narrower than they are.
 #pragma once
 
 #include <QFont>
@@ -11,12 +12,21 @@ namespace orvanta {
 // warning ink when warned of.
 QTableWidgetItem* ResultCell(const QString& text, bool stale, bool warning);
 
-// No editing, selection, focus or scroll bars; the columns share the width,
-// the rows fit their texts, in this font. A number wider than its column,
-// the widest number's width in a table of FullTableSize or less, is elided.
+// No editing, selection or focus; the columns share the width, the rows fit
+// their texts, in this font. A column is never narrower than its widest text
+// (FitColumnsToTexts): a narrower table scrolls sideways.
 void MakeResultTable(QTableWidget& table, const QFont& font, const char* widestNumber);
 
-// The size that shows every row, and every column wide enough for the widest number.
+// Every column at least as wide as the widest cell or header line: call it
+// whenever the texts change.
+void FitColumnsToTexts(QTableWidget& table);
+
+// The size that shows every row, and every column wide enough for the widest
+// number and for its texts.
 QSize FullTableSize(const QTableWidget& table);
+
+// Every row whole at the table's present width: FullTableSize's height, and
+// the sideways scroll bar's while the columns are wider than the table.
+int RowsInViewHeight(const QTableWidget& table);
 
 }  // namespace orvanta

@@ -1,5 +1,6 @@
 #include "app/diagram/surfaces_table.h"
 
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "app/diagram/diagram_colours.h"
@@ -11,8 +12,7 @@ namespace {
 
 constexpr int kFont = 15;    // design pixels, as the heads table
 constexpr int kSpacing = 4;  // design pixels
-// Six columns share the heads table's width: a longer number is elided, its
-// tooltip whole.
+// The width each column asks for; a longer number widens it.
 constexpr const char* kWidestNumber = "88888.8888";
 const QString kNone = QString::fromUtf8("—");
 const char* const kColumns[SurfacesTable::kColumnCount] = {
@@ -42,6 +42,15 @@ void SetInk(QLabel& label, const QColor& ink) {
 
 }  // namespace
 
+QString SizingBasisText(bool caseGeometry) {
+    return (caseGeometry ? QStringLiteral("Sized with the case's own tube geometry")
+                         : QStringLiteral("Sized with the default tube geometry: the case has "
+                                          "none of its own")) +
+           QStringLiteral(
+               "; each section a counter-flow bundle of straight tubes, the coolant "
+               "outside them in a triangular lattice.");
+}
+
 SurfacesTable::SurfacesTable(const DesignScale& scale, QWidget* parent) : QWidget(parent) {
     setObjectName("SurfacesTable");
     textInk_ = palette().color(QPalette::WindowText);
@@ -60,14 +69,20 @@ SurfacesTable::SurfacesTable(const DesignScale& scale, QWidget* parent) : QWidge
     failure_ = NoteLabel(font, "SurfacesFailure", this);
     totals_ = NoteLabel(font, "SurfacesTotals", this);
     warnings_ = NoteLabel(font, "SurfacesWarnings", this);
+    basis_ = NoteLabel(font, "SurfacesBasis", this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(scale.px(kSpacing));
-    for (QWidget* w : std::initializer_list<QWidget*>{table_, failure_, totals_, warnings_})
+    for (QWidget* w : std::initializer_list<QWidget*>{table_, failure_, totals_, warnings_, basis_})
         column->addWidget(w);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     clearValues();
-    table_->setFixedHeight(FullTableSize(*table_).height());
+}
+
+void SurfacesTable::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The table's width is this one's; the scroll bar comes and goes with it.
+    table_->setFixedHeight(RowsInViewHeight(*table_));
 }
 
 QSize SurfacesTable::sizeHint() const {
@@ -81,6 +96,7 @@ QString SurfacesTable::failureText() const {
 void SurfacesTable::showSizing(const CaseSizing& sizing, const std::string& decimalSeparator) {
     sizing_ = sizing;
     stale_ = false;
+    caseGeometry_ = nextCaseGeometry_;
     decimalSeparator_ = decimalSeparator;
     showCells();
 }
@@ -126,14 +142,26 @@ void SurfacesTable::showCells() {
             table_->setItem(row, c,
                             ResultCell(values[c] ? number(*values[c]) : kNone, stale_, false));
     }
+    FitColumnsToTexts(*table_);
+    table_->setFixedHeight(RowsInViewHeight(*table_));
     showNotes();
+}
+
+QString SurfacesTable::failureOf(const CaseFailure& failure) const {
+    // "Floating point division by zero" tells a designer nothing: the
+    // inputs it came from do.
+    if (failure.code == StopCode::ArithmeticFault && !inputWarnings_.isEmpty())
+        return QStringLiteral("No sizing of inputs that make no physical sense:\n") +
+               inputWarnings_.join(u'\n');
+    return QString::fromStdString(failure.message);
 }
 
 void SurfacesTable::showNotes() {
     const bool failed = sizing_ && sizing_->failure;
     table_->setVisible(!failed);
     failure_->setVisible(failed);
-    failure_->setText(failed ? QString::fromStdString(sizing_->failure->message) : QString());
+    failure_->setText(failed ? failureOf(*sizing_->failure) : QString());
+    failure_->setToolTip(failed ? QString::fromStdString(sizing_->failure->message) : QString());
     const Sizing* sized = sizing_ && sizing_->sizing ? &*sizing_->sizing : nullptr;
     totals_->setVisible(sized != nullptr);
     totals_->setText(sized ? QString::fromUtf8("Total area %1 m², tube mass %2 kg")
@@ -144,6 +172,10 @@ void SurfacesTable::showNotes() {
         for (const std::string& w : sized->warnings) warnings << QString::fromStdString(w);
     warnings_->setVisible(!warnings.isEmpty());
     warnings_->setText(warnings.join(u'\n'));
+    // Said of a sizing shown or stopped, as the report says it.
+    basis_->setVisible(sizing_.has_value());
+    basis_->setText(sizing_ ? SizingBasisText(caseGeometry_) : QString());
+    SetInk(*basis_, stale_ ? kStaleInk : textInk_);
     SetInk(*failure_, stale_ ? kStaleInk : kWarningInk);
     SetInk(*warnings_, stale_ ? kStaleInk : kWarningInk);
     SetInk(*totals_, stale_ ? kStaleInk : textInk_);

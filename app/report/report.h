@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/report/sizing_page.h"
+#include "app/window/window_state.h"
 #include "balance/results_written.h"
 #include "case/case_outcome.h"
 #include "case/sg_case.h"
@@ -40,7 +41,7 @@ std::optional<ReportDiagram> ReportDiagramOf(const CaseOutcome& outcome);
 struct ReportContent {
     SgCase sg;                           // with results, the case they belong to
     std::optional<ResultsMask> written;  // none: no results belong to the inputs
-    int digits = kFullDigits;            // significant digits of the results
+    int digits = kStartDigits;           // significant digits of the results
     QString decimalSeparator;
     QString caseFile;                      // empty for a case never saved
     QImage scheme;                         // null: left out

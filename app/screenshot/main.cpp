@@ -2,11 +2,13 @@
 // of its diagram alone for a case whose economizer lines cross, or of the
 // schemes the window draws side by side, drawn offscreen:
 // screenshot [--diagram | --schemes | --size WxH] <file.png>, run where FILE/ is.
-// --size draws the window at that size instead of the size it asks for.
+// --size draws the window at that size instead of the size it asks for; where
+// it shows the panel and the diagram by turns, the two side by side.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTextStream>
 #include <optional>
 
@@ -42,6 +44,26 @@ QImage DrawnSchemes() {
 }
 
 constexpr int kCo2Item = 5;
+
+// The window as shown, or each of its turns under the side tabs, left to right.
+QImage WindowPicture(orvanta::Tfm_LR1& window) {
+    auto* tabs = window.findChild<QTabBar*>("ViewTabs");
+    if (tabs == nullptr || !tabs->isVisible()) return window.grab().toImage();
+    QList<QImage> turns;
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        turns << window.grab().toImage();
+    }
+    tabs->setCurrentIndex(0);
+    QImage row(turns.front().width() * static_cast<int>(turns.size()), turns.front().height(),
+               QImage::Format_RGB32);
+    row.fill(Qt::white);
+    QPainter p(&row);
+    for (qsizetype i = 0; i < turns.size(); ++i)
+        p.drawImage(QPoint(static_cast<int>(i) * turns.front().width(), 0), turns[i]);
+    return row;
+}
 
 // "1024x700" as a size; none for any other text.
 std::optional<QSize> WindowSize(const char* text) {
@@ -105,9 +127,10 @@ int main(int argc, char** argv) {
         err << "screenshot: " << errors.join("\nscreenshot: ") << "\n";
         return 1;
     }
-    // The diagram at the size the report lays it out at.
+    // The diagram at the size the report lays it out at; a window that shows
+    // the panel and the diagram by turns, both turns side by side.
     const QImage picture =
-        diagram ? window.diagramImage(orvanta::kReportDiagramSize) : window.grab().toImage();
+        diagram ? window.diagramImage(orvanta::kReportDiagramSize) : WindowPicture(window);
     if (picture.isNull()) {
         err << "screenshot: no diagram to save\n";
         return 1;

@@ -48,6 +48,14 @@ inline void ClickCalk(const Tfm_LR1& w) {
     w.findChild<QPushButton*>("Button2")->click();
 }
 
+// Shown at a desktop's size, where the diagram lies beside the panel; a
+// smaller window (the test screen's) shows them by turns.
+inline bool ShowSideBySide(Tfm_LR1& w) {
+    w.resize(1600, 900);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
 // The sixteen result texts in the order the command writes them.
 inline QStringList ResultTexts(const Tfm_LR1& w) {
     QStringList texts;
@@ -85,16 +93,18 @@ inline SgCase CoreRun(const SgCase& options, NumberInputs inputs = {},
     return CoreOutcome(options, inputs, superheaterPlacement).calculated;
 }
 
-// The texts the window should show for the core's case; the fields named in
-// empty are the ones the path leaves alone.
-inline QStringList ExpectedTexts(const SgCase& sg, const QStringList& empty) {
+// The texts the window should show for the core's case, in the digits it
+// starts with; the fields named in empty are the ones the path leaves alone.
+inline QStringList ExpectedTexts(const SgCase& sg, const QStringList& empty,
+                                 int digits = kStartDigits) {
     const std::string separator = QLocale().decimalPoint().toStdString();
     QStringList texts;
     for (const ResultControl& f : kResultControls) {
         const ResultField& field = ResultFieldOf(f.result);
         const double value = sg.*field.value / field.shownDivisor;
-        texts << (empty.contains(f.name) ? QString()
-                                         : QString::fromStdString(FormatGeneral(value, separator)));
+        texts << (empty.contains(f.name)
+                      ? QString()
+                      : QString::fromStdString(FormatDigits(value, digits, separator)));
     }
     return texts;
 }

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "app/tools/study_fields.h"
@@ -18,6 +19,12 @@
 
 namespace orvanta {
 namespace {
+
+// The answer's room as the dialog opens: its lines and the bracket's tried
+// lines (a present span, a drawn-in span, a scan, a crossing), each about as
+// long as a scan's line.
+constexpr int kAnswerLines = 7;
+constexpr int kAnswerChars = 110;
 
 QString WithUnit(const QString& number, const char* unit) {
     return *unit == '\0' ? number : number + " " + QString::fromUtf8(unit);
@@ -169,6 +176,10 @@ void GoalSeekDialog::buildControls() {
     for (QLineEdit* edit : {loEdit_, hiEdit_, targetEdit_})
         connect(edit, &QLineEdit::textEdited, this, &GoalSeekDialog::clearAnswer);
     setMinimumWidth(640);
+    // Opened with room for an answer and what its bracket tried, a line each.
+    const QFontMetrics metrics = fontMetrics();
+    resize(std::max(sizeHint().width(), kAnswerChars * metrics.averageCharWidth()),
+           sizeHint().height() + kAnswerLines * metrics.lineSpacing());
 }
 
 std::optional<StudyInput> GoalSeekDialog::chosenInput() const {

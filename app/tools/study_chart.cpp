@@ -36,6 +36,11 @@ void SetAxisRange(QValueAxis& axis, Span span) {
     axis.setLabelFormat("%g");
 }
 
+// "Tпв, °C", or the name alone for a plain number.
+QString WithUnitText(const QString& name, const char* unit) {
+    return *unit != '\0' ? name + ", " + QString::fromUtf8(unit) : name;
+}
+
 struct UnitAxis {
     QValueAxis* axis;
     QStringList names;
@@ -45,9 +50,7 @@ struct UnitAxis {
 }  // namespace
 
 QString FieldTitle(const std::string& name, const char* unit) {
-    QString title = QString::fromStdString(name);
-    if (*unit != '\0') title += ", " + QString::fromUtf8(unit);
-    return title;
+    return WithUnitText(QString::fromStdString(name), unit);
 }
 
 void ShowStudyChart(QChart& chart, const StudyInput& vary, const std::vector<StudyRow>& rows,
@@ -58,7 +61,7 @@ void ShowStudyChart(QChart& chart, const StudyInput& vary, const std::vector<Stu
         delete axis;
     }
     auto* x = new QValueAxis;
-    x->setTitleText(FieldTitle(vary.name(), vary.unit()));
+    x->setTitleText(WithUnitText(AxisName(vary), vary.unit()));
     chart.addAxis(x, Qt::AlignBottom);
     Span xSpan;
     for (const StudyRow& row : rows) xSpan.take(row.value);
@@ -74,7 +77,7 @@ void ShowStudyChart(QChart& chart, const StudyInput& vary, const std::vector<Stu
             found = axes.emplace(field.unit(), UnitAxis{y, {}, {}}).first;
         }
         UnitAxis& unitAxis = found->second;
-        unitAxis.names << QString::fromStdString(field.name());
+        unitAxis.names << AxisName(field);
 
         QPen pen(QColor::fromRgb(kLineColours[i % std::size(kLineColours)]));
         pen.setWidthF(2);
@@ -99,9 +102,7 @@ void ShowStudyChart(QChart& chart, const StudyInput& vary, const std::vector<Stu
         }
     }
     for (auto& [unit, unitAxis] : axes) {
-        QString title = unitAxis.names.join(", ");
-        if (!unit.empty()) title += ", " + QString::fromStdString(unit);
-        unitAxis.axis->setTitleText(title);
+        unitAxis.axis->setTitleText(WithUnitText(unitAxis.names.join(", "), unit.c_str()));
         SetAxisRange(*unitAxis.axis, unitAxis.span);
     }
 }

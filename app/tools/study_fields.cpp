@@ -18,6 +18,11 @@ QString CaptionText(const char* caption) {
     return text.trimmed();
 }
 
+// The caption's name, before its unit.
+QString CaptionName(const char* caption) {
+    return CaptionText(caption).section(',', 0, 0).trimmed();
+}
+
 QString ItemText(const std::string& name, const std::string& meaning, const char* unit,
                  const char* caption) {
     QString text = QString::fromStdString(name) + " — " + QString::fromStdString(meaning);
@@ -107,6 +112,17 @@ QString InputItemText(const StudyInput& input) {
     const GeometryKeyRef& key = *input.geometryKey();
     return ItemText(input.name(), std::string(SectionName(key.section)) + " " + key.key->caption,
                     key.key->unit, nullptr);
+}
+
+QString AxisName(const StudyInput& input) {
+    if (const InputField* field = input.input()) return CaptionName(field->caption);
+    const GeometryKeyRef& key = *input.geometryKey();
+    return QString::fromUtf8(SectionName(key.section)) + " " + QString::fromUtf8(key.key->caption);
+}
+
+QString AxisName(const StudyTarget& target) {
+    if (const ResultField* field = target.result()) return CaptionName(field->caption);
+    return QString::fromStdString(target.meaning());
 }
 
 QString ResultItemText(const StudyTarget& target) {

@@ -42,6 +42,12 @@ QString InputItemText(const StudyInput& input);
 // heat-transfer surface, m2".
 QString ResultItemText(const StudyTarget& target);
 
+// A chart axis' name for the input or result: the window's caption without
+// its unit ("Tпв", "Qsg"), in the window's language; a geometry key or a
+// sizing number by its meaning ("evaporator relative pitch s/d_o").
+QString AxisName(const StudyInput& input);
+QString AxisName(const StudyTarget& target);
+
 // Items carrying, as their data, an input's or a result's CaseInput or
 // CaseResult as an int, a geometry key's or a sizing number's name; their
 // texts follow View ▸ Language.

@@ -68,8 +68,7 @@ Tfm_LR1::Tfm_LR1(ErrorReporter reporter, QWidget* parent)
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
     // A hidden window has its resize event only when shown.
-    arrangePanel(size());
-    splitWidth(width());
+    arrangeViews(size());
 }
 
 void Tfm_LR1::guarded(const std::function<void()>& body) {
@@ -128,6 +127,8 @@ void Tfm_LR1::FormCreate(QObject*) {
         RB_E_PE->setChecked(true);
         RG_WklPP->setItemIndex(kStartReheaterItem);  // its handler reports a missing picture
         RBut_P->setChecked(true);
+        // The placement the calculation takes shown, though its group is off.
+        RG_WklPE->setItemIndex(SuperheaterItem(kSuperheaterSeries));
         RG_TN->setItemIndex(kStartCoolantItem);
         for (const InputControl& f : kInputControls)
             input(f.input)->setText(
@@ -136,10 +137,6 @@ void Tfm_LR1::FormCreate(QObject*) {
 }
 
 void Tfm_LR1::Button2Click(QObject*) {
-    diagram_->clear(QString::fromUtf8(kNoDiagram));
-    secondAxis_->setEnabled(false);
-    heads_->clearValues();
-    surfaces_->clearValues();
     showInputWarnings(nullptr);
     bool done = false;
     guarded([&] {
@@ -157,6 +154,11 @@ void Tfm_LR1::Button2Click(QObject*) {
             report_(CalkStopText(failure, StopHint(sg_, failure, Sections{})));
             return;
         }
+        // Inputs that do not read leave the last diagram, greyed by the edit.
+        diagram_->clear(QString::fromUtf8(kNoDiagram));
+        secondAxis_->setEnabled(false);
+        heads_->clearValues();
+        surfaces_->clearValues();
         sg_.SuperheaterPlacement = item < 0 ? kSuperheaterSeries /* none selected */
                                             : kSuperheaterChoices[item].placement;
         outcome_ = Evaluate(sg_);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabBar>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -53,6 +55,9 @@ class Tfm_LR1 : public QWidget {
 public:
     // Without a reporter errors go to the standard error box.
     explicit Tfm_LR1(ErrorReporter reporter = {}, QWidget* parent = nullptr);
+    // Stops the focus mark following the application's focus first: the
+    // controls' destruction moves the focus.
+    ~Tfm_LR1() override;
 
     // The menus over the whole panel beside the diagram at its preferred size.
     QSize sizeHint() const override;
@@ -144,13 +149,15 @@ protected:
     // the splitter, the panel takes what the diagram's minimum leaves, up to
     // its whole width; the diagram takes the rest. After, the panel keeps its
     // share of the width, and never less than its three columns while the
-    // diagram keeps its minimum.
+    // diagram keeps its minimum. A window too narrow for the three columns and
+    // the diagram's room shows one of them at a time, by tabs at its side.
     void resizeEvent(QResizeEvent* event) override;
     // Unsaved changes ask first.
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // Return on an option calculates, as it does on an input.
+    // Return on an option calculates, as it does on an input; the banner
+    // shown or hidden marks the diagram's tab.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // View ▸ Language: every caption, item, tooltip and the picture again.
     void changeEvent(QEvent* event) override;
@@ -175,6 +182,15 @@ private:
     void styleField(CaseInput field);
     // The panel in its scroll area and the diagram beside it.
     void arrangeWindow();
+    // Side by side where the diagram keeps its room, else by turns under the
+    // tabs; then the panel and the split for the window's size.
+    void arrangeViews(const QSize& windowSize);
+    // The panel, the diagram or both, as the tabs choose.
+    void showViews();
+    // The diagram's tab carries the banner's warning while the banner is on.
+    void markViewTabs();
+    // The focus mark around an option button, Calk or Close; none elsewhere.
+    void markFocus(QWidget* focused);
     // The panel's arrangement for the splitter's room, at the window's size.
     void arrangePanel(const QSize& windowSize);
     void splitWidth(int width);
@@ -207,7 +223,7 @@ private:
     std::optional<bool> shownStale_;
     bool loading_ = false;      // the fields and options are being set from a case
     bool calkStopped_ = false;  // the last Calk stopped, and nothing changed since
-    int digits_ = 15;
+    int digits_ = kStartDigits;
     QLabel* staleNote_ = nullptr;
     StudySettings study_;  // as the last study dialog was left
     QLabel* warningBanner_ = nullptr;
@@ -222,6 +238,9 @@ private:
     std::optional<PanelGeometry> panelGeometry_;  // as the panel is arranged
     double split_ = 0;  // the panel's share of the width the user chose; 0: none
     QMenuBar* menuBar_ = nullptr;
+    QTabBar* viewTabs_ = nullptr;       // shown where the two take turns
+    QFocusFrame* focusMark_ = nullptr;  // around the focused option or button
+    QMetaObject::Connection focusFollowed_;
     DiagramView* diagram_ = nullptr;
     HeadsTable* heads_ = nullptr;
     SurfacesTable* surfaces_ = nullptr;

@@ -86,6 +86,7 @@ SgCase Tfm_LR1::shownCase() {
 
 bool Tfm_LR1::presentCase(const SgCase& sg, std::optional<Geometry> geometry) {
     geometry_ = std::move(geometry);
+    surfaces_->sizeNextWith(geometry_.has_value());
     loading_ = true;
     guarded([&] {
         // The section set first: the reheater's set checks the once-through kind.
@@ -99,8 +100,7 @@ bool Tfm_LR1::presentCase(const SgCase& sg, std::optional<Geometry> geometry) {
         sg_.PropertySet = sg.PropertySet;
         RG_WklPP->setItemIndex(
             ItemOf(kReheaterChoices, &ReheaterChoice::placement, sg.ReheaterPlacement));
-        RG_WklPE->setItemIndex(
-            ItemOf(kSuperheaterChoices, &SuperheaterChoice::placement, sg.SuperheaterPlacement));
+        RG_WklPE->setItemIndex(SuperheaterItem(sg.SuperheaterPlacement));
         const std::string separator = decimalSeparator().toStdString();
         for (std::size_t i = 0; i < kInputFields.size(); ++i) {
             const InputField& f = kInputFields[i];
@@ -122,6 +122,7 @@ void Tfm_LR1::resetToStart() {
     for (RadioGroup* g : {RG_TN, RG_WklPP, RG_WklPE}) g->setItemIndex(-1);
     sg_ = SgCase{};
     geometry_.reset();
+    surfaces_->sizeNextWith(false);
     CB_PropertySet->setSet(sg_.PropertySet);
     FormCreate(this);
     loading_ = false;

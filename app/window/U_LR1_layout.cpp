@@ -1,11 +1,16 @@
 // The window's arrangement: the panel, wide or tall as the room allows, in a
 // scroll area, the diagram beside it; a wider window widens the diagram only.
+// Where the diagram would be left less than its room, the two take turns
+// under tabs at the window's side, which cost no height.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -16,6 +21,11 @@ namespace orvanta {
 namespace {
 
 constexpr int kDiagramMargin = 8;  // design pixels
+// The least width the diagram is shown at beside the panel, design pixels;
+// with less, the panel and the diagram take turns.
+constexpr int kDiagramRoom = 600;
+constexpr int kNoteGap = 12;  // between the stale note and the buttons, design pixels
+enum ViewTab { kCaseTab, kDiagramTab };
 
 }  // namespace
 
@@ -33,6 +43,8 @@ void Tfm_LR1::arrangeWindow() {
     diagram_->clear(QString::fromUtf8("No diagram yet: press Calk"));
     heads_ = new HeadsTable(d, diagramPanel_);
     surfaces_ = new SurfacesTable(d, diagramPanel_);
+    heads_->setDigits(digits_);
+    surfaces_->setDigits(digits_);
     // The sizing along the sections on the diagram's right-hand axis.
     secondAxis_ = new QComboBox(diagramPanel_);
     secondAxis_->setObjectName("SecondAxisChoice");
@@ -51,10 +63,21 @@ void Tfm_LR1::arrangeWindow() {
     secondRow->addWidget(secondLabel);
     secondRow->addWidget(secondAxis_);
     secondRow->addStretch(1);
+    // Over the diagram, shown with results of impossible inputs: beside the
+    // panel, it never moves Calk.
+    warningBanner_ = new QLabel(diagramPanel_);
+    warningBanner_->setObjectName("WarningBanner");
+    warningBanner_->setWordWrap(true);
+    warningBanner_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    warningBanner_->setStyleSheet(QStringLiteral(
+        "QLabel { background: rgb(255, 224, 150); color: black; padding: 4px 8px; }"));
+    warningBanner_->hide();
+    warningBanner_->installEventFilter(this);  // the diagram's tab marks it
     auto* column = new QVBoxLayout(diagramPanel_);
     const int margin = d.px(kDiagramMargin);
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(margin);
+    column->addWidget(warningBanner_);
     column->addWidget(diagram_, 1);
     column->addLayout(secondRow);
     column->addWidget(heads_);
@@ -71,19 +94,32 @@ void Tfm_LR1::arrangeWindow() {
         const int whole = splitter_->width() - splitter_->handleWidth();
         if (whole > 0) split_ = std::clamp(splitter_->sizes().front() / double(whole), 0.01, 0.99);
     });
-    // Above the panel and the diagram, shown with results of impossible inputs.
-    warningBanner_ = new QLabel;
-    warningBanner_->setObjectName("WarningBanner");
-    warningBanner_->setWordWrap(true);
-    warningBanner_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    warningBanner_->setStyleSheet(QStringLiteral(
-        "QLabel { background: rgb(255, 224, 150); color: black; padding: 4px 8px; }"));
-    warningBanner_->hide();
-    auto* layout = new QVBoxLayout(this);
+    viewTabs_ = new QTabBar(this);
+    viewTabs_->setObjectName("ViewTabs");
+    viewTabs_->setShape(QTabBar::RoundedWest);
+    viewTabs_->addTab(QStringLiteral("Inputs and results"));
+    viewTabs_->addTab(QStringLiteral("Diagram and sizing"));
+    viewTabs_->setToolTip(QStringLiteral("The window is too narrow for both side by side"));
+    viewTabs_->hide();
+    connect(viewTabs_, &QTabBar::currentChanged, this, [this] { showViews(); });
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(warningBanner_);
+    layout->addWidget(viewTabs_, 0, Qt::AlignTop);
     layout->addWidget(splitter_, 1);
+
+    // The style's own focus mark is lost on the teal and purple panels.
+    focusMark_ = new QFocusFrame(this);
+    focusMark_->setObjectName("FocusMark");
+    QPalette ink = focusMark_->palette();
+    ink.setColor(QPalette::WindowText, QColor(255, 220, 0));
+    focusMark_->setPalette(ink);
+    focusFollowed_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { markFocus(now); });
+}
+
+Tfm_LR1::~Tfm_LR1() {
+    disconnect(focusFollowed_);
 }
 
 QSize Tfm_LR1::sizeHint() const {
@@ -97,8 +133,45 @@ QSize Tfm_LR1::sizeHint() const {
 
 void Tfm_LR1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    arrangePanel(event->size());
-    splitWidth(event->size().width());
+    arrangeViews(event->size());
+}
+
+void Tfm_LR1::arrangeViews(const QSize& windowSize) {
+    const int room = windowSize.width() - splitter_->handleWidth();
+    const int columns = scale_.px(kColumnsWidth) + scrollBarWidth();
+    const bool turns = room - columns < scale_.px(kDiagramRoom);
+    if (turns != !viewTabs_->isHidden()) {
+        viewTabs_->setVisible(turns);
+        showViews();
+    }
+    arrangePanel(windowSize);
+    splitWidth(windowSize.width());
+}
+
+void Tfm_LR1::showViews() {
+    const bool turns = !viewTabs_->isHidden();
+    controlScroll_->setVisible(!turns || viewTabs_->currentIndex() == kCaseTab);
+    diagramPanel_->setVisible(!turns || viewTabs_->currentIndex() == kDiagramTab);
+    // The splitter's bounds follow its children now, not after this resize:
+    // a hidden diagram bounded it to the panel's width.
+    QCoreApplication::sendPostedEvents(splitter_, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+    layout()->activate();
+}
+
+void Tfm_LR1::markViewTabs() {
+    // The banner's warning shows on its tab while the panel is in view.
+    viewTabs_->setTabIcon(kDiagramTab, warningBanner_->isHidden()
+                                           ? QIcon()
+                                           : style()->standardIcon(QStyle::SP_MessageBoxWarning));
+}
+
+void Tfm_LR1::markFocus(QWidget* focused) {
+    const bool marked =
+        focused != nullptr &&
+        (focused == Button2 || focused == BitBtn1 ||
+         (qobject_cast<QRadioButton*>(focused) != nullptr && Panel2->isAncestorOf(focused)));
+    focusMark_->setWidget(marked ? focused : nullptr);
 }
 
 WindowState Tfm_LR1::windowState() const {
@@ -131,7 +204,9 @@ int Tfm_LR1::scrollBarWidth() const {
 void Tfm_LR1::arrangePanel(const QSize& windowSize) {
     const DesignScale& d = scale_;
     const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    const QSize room(qRound((windowSize.width() - splitter_->handleWidth()) / d.factor()),
+    const int beside =
+        viewTabs_->isHidden() ? splitter_->handleWidth() : viewTabs_->sizeHint().width();
+    const QSize room(qRound((windowSize.width() - beside) / d.factor()),
                      qRound((windowSize.height() - menu) / d.factor()));
     const int diagram = qRound((diagramPanel_->sizeHint().width() + scrollBarWidth()) / d.factor());
     const PanelGeometry g = ChooseArrangement(room, diagram) == PanelArrangement::Wide
@@ -147,6 +222,10 @@ void Tfm_LR1::arrangePanel(const QSize& windowSize) {
     Panel1->raise();
     Button2->setGeometry(px(g.calk));
     BitBtn1->setGeometry(px(g.close));
+    // The note between the two buttons, never under either.
+    const int gap = d.px(kNoteGap);
+    staleNote_->setGeometry(QRect(QPoint(Button2->geometry().right() + 1 + gap, Button2->y()),
+                                  QPoint(BitBtn1->x() - 1 - gap, Button2->geometry().bottom())));
     pictureFrame_->setGeometry(px(g.pictureFrame));
     Image1->setGeometry(px(g.picture));
     Image1->setZoom(g.pictureZoom);
@@ -155,6 +234,7 @@ void Tfm_LR1::arrangePanel(const QSize& windowSize) {
 }
 
 void Tfm_LR1::splitWidth(int width) {
+    if (!viewTabs_->isHidden()) return;  // one of the two at a time takes it all
     const int room = width - splitter_->handleWidth();
     const int most = std::max(0, room - diagramPanel_->minimumSizeHint().width());
     // The three columns whole, where the diagram's minimum leaves them room.

@@ -81,6 +81,7 @@ void Tfm_LR1::setGeometry(const Geometry& geometry) {
     // A case without one is sized with the defaults: those change nothing.
     if (SameGeometry(geometry_.value_or(DefaultGeometry()), geometry)) return;
     geometry_ = geometry;
+    surfaces_->sizeNextWith(true);
     caseEdited();
 }
 

@@ -71,11 +71,11 @@ void Tfm_LR1::refineControls() {
 
     staleNote_ = new QLabel(Panel1);  // its text comes with the stale state
     staleNote_->setObjectName("StaleNote");
-    staleNote_->setFont(scale_.font(20, true));
+    staleNote_->setFont(scale_.font(16, true));
+    staleNote_->setWordWrap(true);  // placed between Calk and Close with the bar
     QPalette p = staleNote_->palette();
     p.setColor(QPalette::WindowText, Qt::white);
     staleNote_->setPalette(p);
-    staleNote_->setGeometry(scale_.rect(160, 15, 1200, 43));
     staleNote_->hide();
     BitBtn1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
     Button2->setShortcut(QKeySequence(Qt::Key_F9));
@@ -96,6 +96,9 @@ void Tfm_LR1::refineControls() {
 }
 
 bool Tfm_LR1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == warningBanner_ &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        markViewTabs();
     if (event->type() == QEvent::KeyPress && qobject_cast<QRadioButton*>(watched) != nullptr) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -55,6 +55,7 @@ void Tfm_LR1::showInputWarnings(const CaseOutcome* outcome) {
         edit->setToolTip(warned ? tips[i].join('\n') + "\n\n" + InputTip(field) : InputTip(field));
         styleField(field);
     }
+    surfaces_->setInputWarnings(lines);
     warningBanner_->setText(QString::fromUtf8(kBannerHead) + ":\n" + lines.join('\n'));
     if (lines.isEmpty()) warningBanner_->hide();
 }

@@ -6,8 +6,11 @@
 
 namespace orvanta {
 
-std::string EditFieldInputs::textOf(CaseInput field) const {
-    return fields_[static_cast<std::size_t>(field)]->text().toStdString();
+std::string EditFieldInputs::textOf(CaseInput field) {
+    const QString text = fields_[static_cast<std::size_t>(field)]->text();
+    if (text.trimmed().isEmpty())
+        refuse(field, InputConversionError("the field is empty; enter a number"));
+    return text.toStdString();
 }
 
 void EditFieldInputs::refuse(CaseInput field, const InputConversionError& e) {
@@ -16,16 +19,18 @@ void EditFieldInputs::refuse(CaseInput field, const InputConversionError& e) {
 }
 
 double EditFieldInputs::ReadReal(CaseInput field) {
+    const std::string text = textOf(field);
     try {
-        return ParseInputNumber(textOf(field), separator_);
+        return ParseInputNumber(text, separator_);
     } catch (const InputConversionError& e) {
         refuse(field, e);
     }
 }
 
 std::int32_t EditFieldInputs::ReadInteger(CaseInput field) {
+    const std::string text = textOf(field);
     try {
-        return ParseInputInteger(textOf(field));
+        return ParseInputInteger(text);
     } catch (const InputConversionError& e) {
         refuse(field, e);
     }

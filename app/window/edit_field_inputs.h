@@ -13,7 +13,8 @@
 namespace orvanta {
 
 // A text that does not convert is reported with the field's caption before
-// the reader's own message: "D, кг/с: 'abc' is not a valid floating point value".
+// the reader's own message: "D, кг/с: 'abc' is not a valid floating point value";
+// an empty field (or one of blanks) as such: "D, кг/с: the field is empty; enter a number".
 class EditFieldInputs : public CaseInputSource {
 public:
     // fields in the order of CaseInput; decimalSeparator is the system's.
@@ -28,7 +29,8 @@ public:
     const std::optional<CaseInput>& failedField() const { return failed_; }
 
 private:
-    std::string textOf(CaseInput field) const;
+    // The field's text; an empty one is refused.
+    std::string textOf(CaseInput field);
     [[noreturn]] void refuse(CaseInput field, const InputConversionError& e);
 
     const std::array<LabeledEdit*, kCaseInputCount>& fields_;

@@ -48,7 +48,9 @@ double TallPictureZoom(int designHeight) {
 }
 
 PanelArrangement ChooseArrangement(QSize room, int diagramWidth) {
-    const bool wideFits = room.width() >= kWideWidth + diagramWidth;
+    // Wide only where its bar stays whole: the tall one's lies higher.
+    const bool wideFits =
+        room.width() >= kWideWidth + diagramWidth && room.height() >= WidePanel().panel.height();
     const int tallNeeds = TallPanel(kTallPictureMinZoom).panel.height();
     return wideFits && room.height() < tallNeeds ? PanelArrangement::Wide : PanelArrangement::Tall;
 }

@@ -38,9 +38,9 @@ PanelGeometry TallPanel(double pictureZoom);
 // between kTallPictureMinZoom and 1.
 double TallPictureZoom(int designHeight);
 
-// Wide where the wide panel leaves the diagram its preferred width and the
-// tall one would not show its picture at least at kTallPictureMinZoom; tall
-// everywhere else. Both in design pixels: the room of panel and diagram,
+// Wide where the wide panel leaves the diagram its preferred width, is whole
+// in the height, and the tall one would not show its picture at least at
+// kTallPictureMinZoom; tall everywhere else. Both in design pixels: the room of panel and diagram,
 // and the diagram's preferred width.
 PanelArrangement ChooseArrangement(QSize designRoom, int diagramWidth);
 

@@ -66,4 +66,8 @@ inline constexpr std::array<ResultControl, kShownResults.size()> kResultControls
 // scheme lacks, which the path writes as zeros.
 std::optional<double> WindowResult(const SgCase& sg, CaseResult result);
 
+// The item of the superheater placement group (RG_WklPE) that shows this
+// placement; the series item for any other, which the calculation then takes.
+int SuperheaterItem(std::int32_t placement);
+
 }  // namespace orvanta

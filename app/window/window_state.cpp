@@ -17,7 +17,7 @@ WindowState ReadWindowState() {
     // A share outside (0, 1), or no number, is no split of the user's.
     const double split = settings.value("split", 0.0).toDouble();
     state.split = split > 0 && split < 1 ? split : 0;
-    state.digits = settings.value("digits", kFullDigits).toInt();
+    state.digits = settings.value("digits", kStartDigits).toInt();
     state.study = ReadStudySettings(settings);
     state.language = LanguageOfKey(settings.value("language").toString());
     return state;

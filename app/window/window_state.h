@@ -12,10 +12,14 @@
 
 namespace orvanta {
 
+// View ▸ Digits until the user chooses: six significant digits, as a design
+// value is read; the full fifteen on request.
+inline constexpr int kStartDigits = 6;
+
 struct WindowState {
     QSize size;        // invalid: the window's own
     double split = 0;  // the panel's share of the width; 0: the window's own split
-    int digits = kFullDigits;
+    int digits = kStartDigits;
     StudySettings study;
     Language language = Language::Specified;
 };

@@ -3,6 +3,7 @@
 
 #include "app/diagram/diagram_view.h"
 #include "app/diagram/heads_table.h"
+#include "app/diagram/surfaces_table.h"
 #include "app/tests/window_test_support.h"
 #include "app/window/error_report.h"
 #include "case/case_outcome.h"
@@ -42,8 +43,10 @@ int PixelsInPlot(DiagramPlot& plot, const QColor& colour) {
     return count;
 }
 
+// In the digits the window starts with.
 QString Number(double v) {
-    return QString::fromStdString(FormatGeneral(v, QLocale().decimalPoint().toStdString()));
+    return QString::fromStdString(
+        FormatDigits(v, kStartDigits, QLocale().decimalPoint().toStdString()));
 }
 
 // The sections' short names left to right along the heat axis.
@@ -97,8 +100,7 @@ private slots:
         QLocale::setDefault(locale);
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(ShowSideBySide(w));
         const CaseOutcome core = CoreOutcome(w.sgCase());
         const SgCase& expected = core.calculated;
         ClickCalk(w);
@@ -147,6 +149,7 @@ private slots:
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
         ClickCalk(w);
+        w.findChild<QAction*>("actionDigits15")->trigger();
         const HeadsTable& heads = *Heads(w);
         QStringList full;
         for (const int column : {HeadsTable::Head, HeadsTable::Gap, HeadsTable::GapAt})
@@ -170,8 +173,7 @@ private slots:
     void crossing() {
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(ShowSideBySide(w));
         NumberInputs inputs;
         EnterCrossingCase(w, inputs);
         const CaseOutcome core = CoreOutcome(w.sgCase(), inputs);
@@ -217,8 +219,7 @@ private slots:
     void stopInTheHeads() {
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(ShowSideBySide(w));
         NumberInputs inputs;
         SetInput(w, inputs, CaseInput::TtnE, 200);
         const QString box = CoreStop(w.sgCase(), inputs);
@@ -245,8 +246,7 @@ private slots:
     void staleViewsGreyed() {
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(ShowSideBySide(w));
         NumberInputs inputs;
         EnterCrossingCase(w, inputs);
         ClickCalk(w);
@@ -299,8 +299,7 @@ private slots:
         QVERIFY(lines.back().contains("T_NAP"));
     }
 
-    // A stop before the profile, or inputs that do not read, leave no diagram
-    // of an earlier calculation behind.
+    // A stop before the profile leaves no diagram of an earlier calculation behind.
     void noDiagram_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
@@ -310,13 +309,6 @@ private slots:
             << "525"
             << "Floating point division by zero.\nlook at T'1, С = 525; T''1, С = 525: equal "
                "coolant temperatures carry no heat";
-        QTest::newRow("a text in D") << "LB_D"
-                                     << "bad"
-                                     << "D, кг/с: 'bad' is not a valid floating point value.";
-        QTest::newRow("no saturation at -1 MPa") << "LB_pRT"
-                                                 << "-1"
-                                                 << "Invalid floating point operation.\nlook at "
-                                                    "Pп, МПа = -1: a pressure must be above 0";
     }
 
     void noDiagram() {
@@ -325,8 +317,7 @@ private slots:
         QFETCH(QString, box);
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(ShowSideBySide(w));
         ClickCalk(w);
         QVERIFY(View(w)->shown());
         Field(w, field.toUtf8().constData())->setText(text);
@@ -339,6 +330,45 @@ private slots:
         QCOMPARE(PixelsInPlot(*View(w)->plot(), kCoolantColour), 0);
         for (int column : {HeadsTable::Head, HeadsTable::Gap, HeadsTable::GapAt})
             QCOMPARE(Column(*Heads(w), column), QStringList(4, kNone));
+    }
+
+    // A field that does not read, or is empty, keeps the last diagram, its
+    // heads and its sizing, greyed as of earlier inputs; a Calk that reads
+    // draws afresh.
+    void unreadFieldKeepsTheDiagramGreyed_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a text in D") << "LB_D"
+                                     << "bad";
+        QTest::newRow("D empty") << "LB_D"
+                                 << "";
+        QTest::newRow("no saturation at -1 MPa") << "LB_pRT"
+                                                 << "-1";
+    }
+    void unreadFieldKeepsTheDiagramGreyed() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        ClickCalk(w);
+        const std::optional<CaseOutcome> drawn = View(w)->shown();
+        QVERIFY(drawn && drawn->diagram);
+        const QStringList heads = Column(*Heads(w), HeadsTable::Head);
+        Field(w, field.toUtf8().constData())->setText(text);
+        ClickCalk(w);
+        QCOMPARE(errors.texts.size(), 1);
+        QVERIFY(View(w)->shown());
+        QVERIFY(View(w)->plot()->diagram());
+        QCOMPARE(View(w)->shown()->calculated.D, drawn->calculated.D);
+        QVERIFY(View(w)->plot()->stale());
+        QCOMPARE(Column(*Heads(w), HeadsTable::Head), heads);
+        QVERIFY(Heads(w)->stale());
+        QVERIFY(w.findChild<SurfacesTable*>("SurfacesTable")->stale());
+        Field(w, field.toUtf8().constData())->setText(field == "LB_D" ? "90" : "14");
+        Field(w, "LB_D")->setText("90");
+        ClickCalk(w);
+        QVERIFY(!View(w)->plot()->stale());
+        QCOMPARE(View(w)->shown()->calculated.D, 90.0);
     }
 
     // Each scheme's bands, cold end first, written out from the placement's
@@ -370,8 +400,7 @@ private slots:
         QFETCH(bool, parallel);
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(ShowSideBySide(w));
         for (const QString& name : clicks) Button(w, name.toUtf8().constData())->click();
         if (reheaterItem >= 0) Group(w, "RG_WklPP")->setItemIndex(reheaterItem);
         if (superheaterItem >= 0) Group(w, "RG_WklPE")->setItemIndex(superheaterItem);

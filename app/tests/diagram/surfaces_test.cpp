@@ -41,8 +41,10 @@ QSet<QRgb> Inks(const SurfacesTable& t) {
     return inks;
 }
 
+// In the digits the window starts with.
 QString Number(double v) {
-    return QString::fromStdString(FormatGeneral(v, QLocale().decimalPoint().toStdString()));
+    return QString::fromStdString(
+        FormatDigits(v, kStartDigits, QLocale().decimalPoint().toStdString()));
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ private slots:
         QVERIFY2(core.sizing, core.failure ? core.failure->message.c_str() : "");
         const SurfacesTable& t = *Surfaces(w);
         QVERIFY(t.failureText().isEmpty());
-        QVERIFY(t.table().isVisibleTo(&w));
+        QVERIFY(t.table().isVisibleTo(&t));
 
         for (int row = 0; row < kSectionKindCount; ++row) {
             const auto kind = static_cast<SectionKind>(row);
@@ -137,7 +139,7 @@ private slots:
             QVERIFY(!Field(w, "LbEd_Gtn")->text().isEmpty());
             const SurfacesTable& t = *Surfaces(w);
             QVERIFY2(t.failureText().startsWith(starts), qPrintable(t.failureText()));
-            QVERIFY(!t.table().isVisibleTo(&w));
+            QVERIFY(!t.table().isVisibleTo(&t));
             QVERIFY(t.totalsText().isEmpty());
         }
     }
@@ -163,6 +165,7 @@ private slots:
     void digits() {
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
+        w.findChild<QAction*>("actionDigits15")->trigger();
         ClickCalk(w);
         const SurfacesTable& t = *Surfaces(w);
         const QStringList full = Cells(t);
@@ -173,6 +176,49 @@ private slots:
         QVERIFY(numbers >= 15);  // three sections, five numbers each
         w.findChild<QAction*>("actionDigits15")->trigger();
         QCOMPARE(Cells(t), full);
+    }
+
+    // Under the table, which geometry the sizing took and the bundle it
+    // models: the defaults for a case without its own, the case's own once it
+    // has one, said of the sizing shown until the next Calk sizes again.
+    void saysWhatItSizedWith() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        const SurfacesTable& t = *Surfaces(w);
+        const auto* basis = t.findChild<QLabel*>("SurfacesBasis");
+        QVERIFY(!basis->isVisibleTo(&t));
+        ClickCalk(w);
+        QVERIFY(basis->isVisibleTo(&t));
+        QVERIFY(t.basisText().startsWith("Sized with the default tube geometry"));
+        QVERIFY(t.basisText().contains("counter-flow bundle of straight tubes"));
+        QVERIFY(t.basisText().contains("triangular lattice"));
+        Geometry more = DefaultGeometry();
+        more[SectionKind::Evaporator].tubes = 1200;
+        w.setGeometry(more);
+        QVERIFY(t.basisText().startsWith("Sized with the default tube geometry"));
+        ClickCalk(w);
+        QVERIFY(t.basisText().startsWith("Sized with the case's own tube geometry"));
+        w.resetToStart();
+        QVERIFY(!basis->isVisibleTo(&t));
+        ClickCalk(w);
+        QVERIFY(t.basisText().startsWith("Sized with the default tube geometry"));
+        QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
+    }
+
+    // Inputs that make no physical sense and leave the sizing to the
+    // machine's arithmetic (a negative steam output) are named in the table's
+    // place by the window's captions, not by the arithmetic's fault.
+    void impossibleInputsNamed() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        NumberInputs inputs;
+        SetInput(w, inputs, CaseInput::D, -100);
+        ClickCalk(w);
+        QVERIFY(errors.texts.isEmpty());
+        const QString failure = Surfaces(w)->failureText();
+        QVERIFY2(failure.contains("D = -100 kg/s: the steam output is not above 0"),
+                 qPrintable(failure));
+        QVERIFY(!failure.contains("Floating point"));
     }
 
     // An edit greys the table and its totals as it greys the results; the

@@ -250,11 +250,12 @@ private slots:
     }
 
     // A message longer than the dialog is wide wraps, and the dialog grows to
-    // show all of it.
+    // show all of it: at its narrowest, and as short as it may be.
     void messagesWrapInsideTheDialog() {
         GoalSeekDialog dialog(FinishCase(StartSettings()));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.resize(dialog.minimumSize());
         Seek(dialog, CaseInput::TtnB, "420", "630", CaseResult::dtminIs, "40");
         QApplication::processEvents();
         for (const char* name : {"errorLabel", "triedLabel"}) {
@@ -267,6 +268,23 @@ private slots:
             QVERIFY2(dialog.rect().contains(inDialog), name);
             QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
         }
+    }
+
+    // As it opens, the dialog has room for an answer whose bracket was found
+    // by a scan: nothing grows, nothing is cut.
+    void opensWithRoomForWhatItTried() {
+        GoalSeekDialog dialog(FinishCase(StartSettings()));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QSize opened = dialog.size();
+        Seek(dialog, CaseInput::pRT, nullptr, nullptr, CaseResult::Ts, "226.85");
+        QApplication::processEvents();
+        auto* tried = Part<QLabel>(dialog, "triedLabel");
+        QVERIFY(tried->text().count('\n') >= 3);
+        QCOMPARE(dialog.size(), opened);
+        QVERIFY(tried->height() >= tried->heightForWidth(tried->width()));
+        const QRect inDialog(tried->mapTo(&dialog, QPoint(0, 0)), tried->size());
+        QVERIFY(dialog.rect().contains(inDialog));
     }
 
     // A new question forgets the old answer.

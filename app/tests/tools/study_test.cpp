@@ -228,6 +228,33 @@ private slots:
         QCOMPARE(LinesNamed(dialog, "Qpg, kW").size(), 1);
     }
 
+    // The chart's axes name the input and the results by the window's
+    // captions with the units of their numbers, not by their keys, and each
+    // title fits along its axis at the dialog's opening size.
+    void axesNamedByCaptions() {
+        StudyDialog dialog(StartCaseRead());
+        Choose(Part<QComboBox>(dialog, "resultCombo1"), static_cast<int>(CaseResult::dtminIs));
+        Choose(Part<QComboBox>(dialog, "resultCombo2"), static_cast<int>(CaseResult::Qpg));
+        Choose(Part<QComboBox>(dialog, "resultCombo3"), static_cast<int>(CaseResult::Gis));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        RunStudyIn(dialog, CaseInput::Tpw, "200:260:10");
+        QApplication::processEvents();
+        QChart& chart = *Part<QChartView>(dialog, "chartView")->chart();
+        QStringList titles;
+        for (const QAbstractAxis* axis : chart.axes()) {
+            titles << axis->titleText();
+            const double room = axis->orientation() == Qt::Horizontal ? chart.plotArea().width()
+                                                                      : chart.plotArea().height();
+            QVERIFY2(QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText()) <= room,
+                     qPrintable(axis->titleText()));
+        }
+        titles.sort();
+        QCOMPARE(titles,
+                 (QStringList{QString::fromUtf8("G, Gev, kg/s"), "Qsg, kW",
+                              QString::fromUtf8("Tпв, °C"), QString::fromUtf8("dTmin.ev, °C")}));
+    }
+
     void cancelStopsALongStudy() {
         StudyDialog dialog(Region3Case());
         Choose(Part<QComboBox>(dialog, "inputCombo"), static_cast<int>(CaseInput::D));

@@ -124,10 +124,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("empty D") << "LB_D"
                                  << ""
-                                 << "D, кг/с: '' is not a valid floating point value.";
-        QTest::newRow("empty Kz") << "LB_Kz"
-                                  << ""
-                                  << "Kц: '' is not a valid integer value.";
+                                 << "D, кг/с: the field is empty; enter a number.";
+        QTest::newRow("blank Kz") << "LB_Kz"
+                                  << "  "
+                                  << "Kц: the field is empty; enter a number.";
         QTest::newRow("6,0 in disabled Kz") << "LB_Kz"
                                             << "6,0"
                                             << "Kц: '6,0' is not a valid integer value.";
@@ -211,8 +211,8 @@ private slots:
             for (const Shown& f : kShown) {
                 const QString text = Field(w, f.name)->text();
                 if (text.isEmpty()) continue;
-                QCOMPARE(text, QString::fromStdString(
-                                   FormatGeneral(w.sgCase().*f.value / f.divisor, ",")));
+                QCOMPARE(text, QString::fromStdString(FormatDigits(w.sgCase().*f.value / f.divisor,
+                                                                   kStartDigits, ",")));
                 if (!shown.contains(f.name)) shown << f.name;
             }
         }

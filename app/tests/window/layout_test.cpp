@@ -1,11 +1,16 @@
 // The window's arrangement: the panel wide or tall as the room allows, scrolled
-// where it must be, the diagram beside it.
+// where it must be, the diagram beside it or, where the window is narrow, on
+// a tab of its own; the bar of Calk and Close whole whatever is shown.
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QtTest>
 
+#include "app/diagram/result_cells.h"
 #include "app/tests/window_test_support.h"
 
 namespace orvanta::testing {
@@ -62,16 +67,17 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // At 1024 × 700 Close, Calk and every other named control of the panel
-    // can be scrolled into view, and the diagram stays in view beside it.
-    void smallWindow() {
+    // At 1024 × 700 the panel and the diagram take turns under the tabs at
+    // the side: every named control of the panel can be scrolled into view on
+    // the first, the diagram has the window's width on the second.
+    void smallWindowTakesTurns() {
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.resize(1024, 700);
-        QCoreApplication::processEvents();
-        QCOMPARE(w.size(), QSize(1024, 700));
+        ShowAt(w, QSize(1024, 700));
+        auto* tabs = w.findChild<QTabBar*>("ViewTabs");
+        QVERIFY(tabs->isVisible());
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(!w.findChild<QWidget*>("DiagramPanel")->isVisible());
 
         QScrollArea& scroll = *Scroll(w);
         QStringList unreachable;
@@ -83,12 +89,133 @@ private slots:
             if (!Reachable(scroll, *c)) unreachable << c->objectName();
         QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(' ')));
 
-        const auto* view = w.findChild<QWidget*>("DiagramPlot");
-        QVERIFY(!view->visibleRegion().isEmpty());
-        QVERIFY(view->width() >= view->minimumSizeHint().width());
-        const QPoint right = scroll.mapTo(&w, QPoint(scroll.width(), 0));
-        QVERIFY(view->mapTo(&w, QPoint(0, 0)).x() >= right.x());
+        tabs->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY(!scroll.isVisible());
+        const auto* plot = w.findChild<QWidget*>("DiagramPlot");
+        QVERIFY(w.rect().contains(InWindow(w, *plot)));
+        QVERIFY(plot->width() >= w.width() * 3 / 4);
+        QVERIFY(plot->height() >= plot->minimumSizeHint().height());
         QVERIFY(!w.findChild<QWidget*>("DiagramHeads")->visibleRegion().isEmpty());
+        tabs->setCurrentIndex(0);
+        QVERIFY(scroll.isVisible());
+    }
+
+    // After Calk at 1024 × 700, in 15 digits, no number and no column head
+    // of the two tables is cut: each column as wide as its texts, the table
+    // scrolled sideways where it is narrower, its rows whole above the bar.
+    void tablesScrollRatherThanCut_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("scrolled");  // the Surfaces table narrower than its columns
+        QTest::newRow("1024 x 700, the diagram's turn") << QSize(1024, 700) << false;
+        QTest::newRow("1280 x 720, beside the panel") << QSize(1280, 720) << true;
+    }
+    void tablesScrollRatherThanCut() {
+        QFETCH(QSize, size);
+        QFETCH(bool, scrolled);
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        ShowAt(w, size);
+        w.findChild<QAction*>("actionDigits15")->trigger();
+        ClickCalk(w);
+        if (auto* tabs = w.findChild<QTabBar*>("ViewTabs"); tabs->isVisible())
+            tabs->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        for (const char* name : {"DiagramHeads", "SurfacesCells"}) {
+            const auto& t = *w.findChild<QTableWidget*>(name);
+            const QFontMetrics metrics(t.font());
+            for (int c = 0; c < t.columnCount(); ++c) {
+                for (const QString& line : t.horizontalHeaderItem(c)->text().split('\n'))
+                    QVERIFY2(t.columnWidth(c) > metrics.horizontalAdvance(line),
+                             qPrintable(QString("%1 %2").arg(name, line)));
+                for (int row = 0; row < t.rowCount(); ++row)
+                    QVERIFY2(t.columnWidth(c) > metrics.horizontalAdvance(t.item(row, c)->text()),
+                             qPrintable(QString("%1 %2").arg(name, t.item(row, c)->text())));
+            }
+            int columns = 0, rows = 0;
+            for (int c = 0; c < t.columnCount(); ++c) columns += t.columnWidth(c);
+            for (int row = 0; row < t.rowCount(); ++row) rows += t.rowHeight(row);
+            QCOMPARE(t.horizontalScrollBar()->isVisible(), columns > t.viewport()->width());
+            QVERIFY2(t.viewport()->height() >= rows, name);
+        }
+        const auto& surfaces = *w.findChild<QTableWidget*>("SurfacesCells");
+        QCOMPARE(surfaces.width() < FullTableSize(surfaces).width(), scrolled);
+        QCOMPARE(surfaces.horizontalScrollBar()->isVisible(), scrolled);
+    }
+
+    // With the banner of impossible inputs, and with stale results, Calk,
+    // Close and the note between them stay whole in the window, unscrolled;
+    // the banner lies over the diagram, on its tab where the two take turns.
+    void bannerNeverMovesTheBar_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1024 x 700") << QSize(1024, 700);
+        QTest::newRow("1280 x 720") << QSize(1280, 720);
+        QTest::newRow("1904 x 704") << QSize(1904, 704);
+    }
+    void bannerNeverMovesTheBar() {
+        QFETCH(QSize, size);
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        ShowAt(w, size);
+        Field(w, "LB_D")->setText("-100");  // no physical sense, yet a result
+        ClickCalk(w);
+        QCoreApplication::processEvents();
+        auto* banner = w.findChild<QLabel*>("WarningBanner");
+        QVERIFY(!banner->isHidden());
+        auto* tabs = w.findChild<QTabBar*>("ViewTabs");
+        QCOMPARE(tabs->isVisible(), size.width() < 1100);
+        if (tabs->isVisible())
+            QVERIFY(!tabs->tabIcon(1).isNull());  // the warning marks the diagram's tab
+        else
+            QVERIFY(banner->isVisible());
+
+        Field(w, "LB_D")->setText("-10");  // stale
+        QCoreApplication::processEvents();
+        QScrollArea& scroll = *Scroll(w);
+        QCOMPARE(scroll.verticalScrollBar()->value(), 0);
+        const QRect view(scroll.viewport()->mapTo(&w, QPoint(0, 0)), scroll.viewport()->size());
+        const auto* note = w.findChild<QLabel*>("StaleNote");
+        QVERIFY(note->isVisible());
+        for (const char* name : {"Button2", "BitBtn1", "StaleNote"}) {
+            const QWidget& c = *w.findChild<QWidget*>(name);
+            QVERIFY2(view.contains(InWindow(w, c)), name);
+            QVERIFY2(w.rect().contains(InWindow(w, c)), name);
+        }
+        for (const char* name : {"Button2", "BitBtn1"})
+            QVERIFY2(!InWindow(w, *note).intersects(InWindow(w, *w.findChild<QWidget*>(name))),
+                     name);
+        // Its words whole in its room.
+        QVERIFY(note->heightForWidth(note->width()) <= note->height());
+
+        if (tabs->isVisible()) {
+            tabs->setCurrentIndex(1);
+            QCoreApplication::processEvents();
+            QVERIFY(banner->isVisible());
+            QVERIFY(w.rect().contains(InWindow(w, *w.findChild<QWidget*>("DiagramPlot"))));
+        }
+    }
+
+    // The focus mark lies around the option button, Calk or Close that has
+    // the keyboard focus, and on nothing else.
+    void focusMark() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        ShowAt(w, QSize(1600, 900));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* mark = w.findChild<QFocusFrame*>("FocusMark");
+        for (QWidget* c : QList<QWidget*>{Button(w, "RBut_P"), Group(w, "RG_TN")->button(1),
+                                          Button(w, "RB_E_PE"), w.findChild<QWidget*>("Button2"),
+                                          w.findChild<QWidget*>("BitBtn1")}) {
+            c->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            QCOMPARE(mark->widget(), c);
+            QVERIFY(mark->isVisible());
+            QVERIFY(InWindow(w, *mark).contains(InWindow(w, *c)));
+        }
+        Field(w, "LB_D")->edit()->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY(mark->widget() == nullptr);
     }
 
     // At 1024 × 700 every input, option and result, Calk and Close lie in
@@ -125,10 +252,6 @@ private slots:
             for (qsizetype j = i + 1; j < blocks.size(); ++j)
                 QVERIFY2(!InWindow(w, *blocks[i]).intersects(InWindow(w, *blocks[j])),
                          qPrintable(blocks[i]->objectName() + " " + blocks[j]->objectName()));
-        // The diagram beside them, whole in the window.
-        const QWidget& plot = *w.findChild<QWidget*>("DiagramPlot");
-        QVERIFY(w.rect().contains(InWindow(w, plot)));
-        QVERIFY(InWindow(w, plot).left() > view.right());
     }
 
     // At full screen the panel fills the height, its picture in view, and the
@@ -148,18 +271,18 @@ private slots:
         QVERIFY(scroll.width() >= w.width() / 3);
     }
 
-    // A split chosen small at 1024 × 700 keeps its share of a larger window,
+    // A split chosen small at 1280 × 720 keeps its share of a larger window,
     // and never less than the panel's three columns where they fit.
     void smallSplitEnlarged() {
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
-        ShowAt(w, QSize(1024, 700));
+        ShowAt(w, QSize(1280, 720));
         auto* splitter = w.findChild<QSplitter*>("WindowSplitter");
-        const int room = 1024 - splitter->handleWidth();
+        const int room = 1280 - splitter->handleWidth();
         splitter->setSizes({400, room - 400});
         emit splitter->splitterMoved(400, 1);
         QCOMPARE(Scroll(w)->width(), 400);
-        w.resize(1920, 1080);  // its share, 752, is less than the columns
+        w.resize(1920, 1080);  // its share, 601, is less than the columns
         QCoreApplication::processEvents();
         const QWidget& results = *Field(w, "Lb_Ts");
         QVERIFY(Scroll(w)->viewport()->rect().contains(

@@ -127,7 +127,8 @@ private slots:
         QVERIFY(!Button(w, "RBut_E")->isChecked());
         QCOMPARE(Group(w, "RG_TN")->itemIndex(), 1);
         QCOMPARE(Group(w, "RG_WklPP")->itemIndex(), 0);
-        QCOMPARE(Group(w, "RG_WklPE")->itemIndex(), -1);
+        // The series placement, which the calculation takes, though the group is off.
+        QCOMPARE(Group(w, "RG_WklPE")->itemIndex(), 0);
         // The picture is the chosen scheme's, not the disabled placement group's.
         QCOMPARE(w.findChild<SchemeView*>("Image1")->image(),
                  DrawnScheme(kOnceThrough, kSetWithSuperheater, kSuperheaterSeries));
@@ -293,6 +294,71 @@ private slots:
         enabled.sort();
         QCOMPARE(actual, enabled);
         QVERIFY(errors.texts.isEmpty());
+    }
+
+    // Every scheme: after Calk each option group shows one choice, and the
+    // choice the calculation took, the superheater's placement included
+    // where its group is off. Each row: the clicks, then the set, the kind and
+    // the superheater placement the calculation takes.
+    void everySchemeShowsWhatItCalculates_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<char>("kind");
+        QTest::addColumn<int>("superheater");
+        const int series = 1, parallel = 11;
+        QTest::newRow("once-through, E + Ev") << QStringList{"RB_E_I"} << 1 << 'P' << series;
+        QTest::newRow("once-through, E + Ev + PS") << QStringList{} << 2 << 'P' << series;
+        QTest::newRow("once-through, E + Ev + PS + SS, 3rd placement")
+            << QStringList{"RB_E_PP", "RG_WklPP:2"} << 4 << 'P' << series;
+        QTest::newRow("ЕЦ, E + Ev") << QStringList{"RBut_E", "RB_E_I"} << 1 << 'E' << series;
+        QTest::newRow("ЕЦ, E + Ev + PS") << QStringList{"RBut_E"} << 2 << 'E' << series;
+        QTest::newRow("ЕЦ, E + Ev + PS, in parallel")
+            << QStringList{"RBut_E", "RG_WklPE:1"} << 2 << 'E' << parallel;
+        QTest::newRow("ЕЦ, in parallel, then once-through")
+            << QStringList{"RBut_E", "RG_WklPE:1", "RBut_P"} << 2 << 'P' << parallel;
+        QTest::newRow("E + Ev + PS + SS, ЕЦ")
+            << QStringList{"RB_E_PP", "RBut_E"} << 4 << 'E' << series;
+    }
+
+    void everySchemeShowsWhatItCalculates() {
+        QFETCH(QStringList, clicks);
+        QFETCH(int, set);
+        QFETCH(char, kind);
+        QFETCH(int, superheater);
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        ClickAll(w, clicks);
+        ClickCalk(w);
+        const SgCase& sg = w.sgCase();
+        QCOMPARE(sg.SectionSet, set);
+        QCOMPARE(sg.EvaporatorKind, kind);
+        QCOMPARE(sg.SuperheaterPlacement, superheater);
+        const std::pair<const char*, int> sets[] = {{"RB_E_I", 1}, {"RB_E_PE", 2}, {"RB_E_PP", 4}};
+        for (const auto& [name, value] : sets) QCOMPARE(Button(w, name)->isChecked(), value == set);
+        QCOMPARE(Button(w, "RBut_E")->isChecked(), kind == 'E');
+        QCOMPARE(Button(w, "RBut_P")->isChecked(), kind == 'P');
+        // The items' codes as the groups' captions list them.
+        const int superheaterItems[] = {1, 11};
+        const int reheaterItems[] = {11, 12, 13, 14, 15, 16};
+        QCOMPARE(superheaterItems[Group(w, "RG_WklPE")->itemIndex()], sg.SuperheaterPlacement);
+        QCOMPARE(reheaterItems[Group(w, "RG_WklPP")->itemIndex()], sg.ReheaterPlacement);
+        QVERIFY(Group(w, "RG_TN")->itemIndex() >= 0);
+    }
+
+    // A case that names no superheater placement (a file of the reheater's
+    // set, or an older one) shows the series one it is calculated with.
+    void caseWithoutPlacementShowsSeries() {
+        ReportedErrors errors;
+        Tfm_LR1 w(errors.reporter());
+        Button(w, "RBut_E")->click();
+        Group(w, "RG_WklPE")->setItemIndex(1);
+        ClickCalk(w);
+        SgCase sg = w.sgCase();
+        QCOMPARE(sg.SuperheaterPlacement, 11);
+        sg.SuperheaterPlacement = 0;
+        w.presentCase(sg);
+        QCOMPARE(Group(w, "RG_WklPE")->itemIndex(), 0);
+        QCOMPARE(w.sgCase().SuperheaterPlacement, 1);
     }
 
     void coolantChoices_data() {

@@ -86,9 +86,9 @@ private slots:
                         for (std::size_t i = 0; i < kResultControls.size(); ++i) {
                             const std::optional<double> value =
                                 WindowResult(w.sgCase(), kResultControls[i].result);
-                            const QString expected =
-                                value ? QString::fromStdString(FormatGeneral(*value, separator))
-                                      : QString();
+                            const QString expected = value ? QString::fromStdString(FormatDigits(
+                                                                 *value, kStartDigits, separator))
+                                                           : QString();
                             QCOMPARE(shown[static_cast<qsizetype>(i)], expected);
                         }
                     }

@@ -25,6 +25,10 @@ void CloseStudy(StudyDialog* dialog) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A wide desktop's size, beyond the test screen: the diagram beside the wide
+// panel, whose width a split may choose between its three columns and its whole.
+constexpr QSize kSideBySide(2500, 900);
+
 }  // namespace
 
 class StateTest : public QObject {
@@ -42,12 +46,14 @@ private slots:
             Tfm_LR1 w(errors.reporter());
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            w.resize(780, 560);  // inside the offscreen screen, 800 × 600
+            // Wide enough for the diagram beside the panel, where the split is the user's.
+            w.resize(kSideBySide);
             auto* splitter = w.findChild<QSplitter*>("WindowSplitter");
-            splitter->setSizes({300, 780 - 300 - splitter->handleWidth()});
-            emit splitter->splitterMoved(300, 1);  // as the user's drag says
+            splitter->setSizes({1000, kSideBySide.width() - 1000 - splitter->handleWidth()});
+            emit splitter->splitterMoved(1000, 1);  // as the user's drag says
             split = splitter->sizes();
-            QCOMPARE(split.front(), 300);
+            QCOMPARE(split.front(), 1000);
+            w.resize(780, 560);  // inside the offscreen screen, 800 × 600
             w.findChild<QAction*>("actionDigits4")->trigger();
             StudyDialog* study = OpenStudy(w);
             auto* input = study->findChild<QComboBox*>("inputCombo");
@@ -58,7 +64,7 @@ private slots:
         }
         const WindowState kept = ReadWindowState();
         QCOMPARE(kept.size, QSize(780, 560));
-        QCOMPARE(kept.split, 300.0 / (300 + split.back()));  // its share
+        QCOMPARE(kept.split, 1000.0 / (1000 + split.back()));  // its share
         QCOMPARE(kept.digits, 4);
         QCOMPARE(kept.study.input, QString("Tpw"));
         QCOMPARE(kept.study.values, QString("200:240:10"));
@@ -68,6 +74,8 @@ private slots:
         next.show();
         QVERIFY(QTest::qWaitForWindowExposed(&next));
         QCOMPARE(next.size(), QSize(780, 560));
+        next.resize(kSideBySide);
+        QCoreApplication::processEvents();
         QCOMPARE(next.findChild<QSplitter*>("WindowSplitter")->sizes(), split);
         QCOMPARE(next.digits(), 4);
         QVERIFY(next.findChild<QAction*>("actionDigits4")->isChecked());
@@ -83,13 +91,13 @@ private slots:
         const WindowState none = ReadWindowState();
         QVERIFY(!none.size.isValid());
         QCOMPARE(none.split, 0.0);
-        QCOMPARE(none.digits, kFullDigits);
+        QCOMPARE(none.digits, kStartDigits);
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
         const QSize start = w.size();
         w.restoreWindowState(none);
         QCOMPARE(w.size(), start);
-        QCOMPARE(w.digits(), kFullDigits);
+        QCOMPARE(w.digits(), kStartDigits);
         QCOMPARE(w.windowState().split, 0.0);
     }
 };

@@ -142,6 +142,9 @@ private slots:
         const SgCase core = CoreRun(w.sgCase());
         ClickCalk(w);
         const std::string mark = QLocale().decimalPoint().toStdString();
+        // Six digits as the window starts, marked so in the menu.
+        QCOMPARE(Field(w, "LbEd_Gtn")->text(), QString("937.735").replace(".", mark.c_str()));
+        QVERIFY(w.findChild<QAction*>("actionDigits6")->isChecked());
         const std::pair<const char*, const char*> rounded[] = {{"actionDigits6", "937.735"},
                                                                {"actionDigits4", "937.7"}};
         for (const auto& [action, text] : rounded) {
@@ -165,7 +168,14 @@ private slots:
         QCOMPARE(told.size(), 2);
         QVERIFY(told[0].contains("IAPWS-IF97"));
         QVERIFY(told[0].contains("sodium"));
-        QVERIFY(told[1].contains("Ctrl+O"));
+        // Every menu command's keys, New and Print among them, as the menus carry them.
+        for (const char* keys : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Q"})
+            QVERIFY2(told[1].contains(QStringLiteral("<td>%1</td>").arg(keys)), keys);
+        for (const QAction* a : w.findChildren<QAction*>())
+            if (!a->shortcut().isEmpty())
+                QVERIFY2(told[1].contains(a->shortcut().toString(QKeySequence::NativeText)),
+                         qPrintable(a->objectName()));
+        QVERIFY(told[1].contains("<td>Ctrl+N</td><td>New</td>"));
         QVERIFY(told[1].contains("<td>F9</td><td>Calk</td>"));
         QVERIFY(w.findChild<QMenu*>("ToolsMenu"));
     }

@@ -50,7 +50,7 @@ private slots:
         QFETCH(QString, line);
         ReportedErrors errors;
         Tfm_LR1 w(errors.reporter());
-        w.show();
+        QVERIFY(ShowSideBySide(w));
         NumberInputs inputs;
         const auto input = static_cast<CaseInput>(field);
         SetInput(w, inputs, input, value);
