@@ -212,6 +212,12 @@ void Tfm_LR1::arrangePanel(const QSize& windowSize) {
     const PanelGeometry g = ChooseArrangement(room, diagram) == PanelArrangement::Wide
                                 ? WidePanel()
                                 : TallPanel(TallPictureZoom(room.height()));
+    // Room beyond the panel's own width goes to the diagram; taking turns,
+    // the panel keeps to the left beside the tabs.
+    controlScroll_->setMaximumWidth(viewTabs_->isHidden()
+                                        ? d.rect(0, 0, g.panel.width(), g.panel.height()).width() +
+                                              scrollBarWidth()
+                                        : QWIDGETSIZE_MAX);
     if (panelGeometry_ && panelGeometry_->panel == g.panel && panelGeometry_->picture == g.picture)
         return;
     panelGeometry_ = g;
@@ -229,8 +235,6 @@ void Tfm_LR1::arrangePanel(const QSize& windowSize) {
     pictureFrame_->setGeometry(px(g.pictureFrame));
     Image1->setGeometry(px(g.picture));
     Image1->setZoom(g.pictureZoom);
-    // Room beyond the panel's own width goes to the diagram.
-    controlScroll_->setMaximumWidth(controlPanel_->width() + scrollBarWidth());
 }
 
 void Tfm_LR1::splitWidth(int width) {
