@@ -28,25 +28,8 @@ using namespace orvanta;
 
 namespace {
 
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool Take(void* out, std::size_t n) {
-        if (size_ - used_ < n) return false;
-        std::memcpy(out, data_ + used_, n);
-        used_ += n;
-        return true;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_, used_ = 0;
-};
-
-template <typename Values>
-auto Pick(std::uint8_t byte, const Values& values) {
-    return values[byte % std::size(values)];
-}
+using fuzz::Bytes;
+using fuzz::Pick;
 
 void CheckPoint(const QPointF& p, const char* what) {
     fuzz::CheckFinite(p.x(), what);

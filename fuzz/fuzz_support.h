@@ -4,14 +4,39 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "common/errors.h"
 
 namespace orvanta::fuzz {
+
+// The input read front to back, a value at a time; false once it runs out.
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool Take(void* out, std::size_t n) {
+        if (size_ - used_ < n) return false;
+        std::memcpy(out, data_ + used_, n);
+        used_ += n;
+        return true;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_, used_ = 0;
+};
+
+// One of the values, chosen by a byte.
+template <typename Values>
+auto Pick(std::uint8_t byte, const Values& values) {
+    return values[byte % std::size(values)];
+}
 
 [[noreturn]] inline void Fail(const std::string& message) {
     std::fprintf(stderr, "fuzz property violated: %s\n", message.c_str());
