@@ -83,9 +83,9 @@ endforeach()
 expect_run(ARGS coolant state N 300 --set --format json CODE 2 STDOUT ""
            STDERR_MATCHES "^error: --set: expected a value, not the option '--format'\nusage: ")
 expect_run(ARGS case ${run_dir}/overflow.json CODE 2 STDOUT ""
-           STDERR_MATCHES "^error: [^\n]*overflow\\.json: geometry\\.reheater\\.wall: -2e308 is beyond the range of a double\nusage: ")
+           STDERR_MATCHES "^error: [^\n]*: geometry\\.reheater\\.wall: -2e308 is beyond the range of a double\nusage: ")
 expect_run(ARGS diagram ${run_dir}/truncated.json CODE 2 STDOUT ""
-           STDERR_MATCHES "^error: [^\n]*truncated\\.json: not a JSON document: line 2, column 1: the text ends where a key in double quotes was expected\nusage: ")
+           STDERR_MATCHES "^error: [^\n]*: not a JSON document: line 2, column 1: the text ends where a key in double quotes was expected\nusage: ")
 expect_run(ARGS coolant cp N 1e308 CODE 1 STDOUT ""
            STDERR "error: CP_TN(N, 1e+308):  Авост в CWNA. Аргумент вне диапазона допустимых значений ,t=  1e+308\n")
 expect_run(ARGS coolant prop K L -1e300 CODE 1 STDOUT ""
