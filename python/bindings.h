@@ -7,5 +7,6 @@ namespace orvanta::python {
 
 void BindWater(pybind11::module_& water);      // orvanta.water
 void BindCoolant(pybind11::module_& coolant);  // orvanta.coolant
+void BindCase(pybind11::module_& m);           // for orvanta.Case, study, solve
 
 }  // namespace orvanta::python

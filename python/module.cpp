@@ -12,4 +12,6 @@ PYBIND11_MODULE(_orvanta, m) {
     orvanta::python::BindWater(water);
     auto coolant = m.def_submodule("coolant", "Primary coolants' property states, SI units.");
     orvanta::python::BindCoolant(coolant);
+    auto cases = m.def_submodule("case", "The calculation case, for orvanta.Case.");
+    orvanta::python::BindCase(cases);
 }

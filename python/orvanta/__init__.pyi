@@ -1,6 +1,7 @@
 from typing import Any, Optional
 
 from . import coolant as coolant
+from .case import Case as Case, solve as solve, study as study
 from . import water as water
 
 class Error(Exception):
