@@ -235,3 +235,11 @@ def test_the_examples_of_the_docstrings_hold():
     for test in doctest.DocTestFinder().find(orvanta.case):
         runner.run(test)
     assert runner.tries >= 4 and runner.failures == 0
+
+
+def test_a_study_as_a_data_frame_has_the_same_columns():
+    pandas = pytest.importorskip("pandas")
+    rows = orvanta.study(orvanta.Case(), {"TtnE": [290, 300]}, targets=["Gtn"])
+    frame = orvanta.study(orvanta.Case(), {"TtnE": [290, 300]}, targets=["Gtn"], frame=True)
+    assert isinstance(frame, pandas.DataFrame) and list(frame.columns) == list(rows)
+    assert list(frame["Gtn"]) == list(rows["Gtn"])
