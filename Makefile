@@ -1,7 +1,10 @@
 # The two commands for a fresh machine: `make run` and `make test`.
 # Each installs the missing Debian packages first (scripts/install-deps).
 
-JOBS ?= 2
+# As many jobs as the machine has cores, unless JOBS=N says otherwise.
+ifeq ($(origin JOBS), undefined)
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+endif
 GENERATOR := -G Ninja
 
 .PHONY: deps test run bench calc clean format format-check fuzz
