@@ -7,7 +7,7 @@ namespace orvanta {
 
 CaseFailure SizingFailureOf(const Error& e) {
     if (const auto* s = dynamic_cast<const SizingError*>(&e))
-        return {s->kind(), e.what(), s->code()};
+        return {s->kindName(), e.what(), s->code()};
     return FailureOf(e);
 }
 

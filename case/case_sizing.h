@@ -39,8 +39,8 @@ DiagramSizing SizeAlongDiagram(const CaseOutcome& outcome, const Geometry& geome
 SizingInputs OutcomeSizingInputs(const CaseOutcome& outcome, const Geometry& geometry);
 SizingProperties CaseSizingProperties(const SgCase& calculated);
 
-// A failure of the sizing as data: SizingError's kinds ("geometry",
-// "crossing", "correlation"), the others as FailureOf gives them.
+// A failure of the sizing as data: SizingError's kind by its name
+// ("geometry", "crossing", "correlation"), the others as FailureOf gives them.
 CaseFailure SizingFailureOf(const Error& e);
 
 }  // namespace orvanta

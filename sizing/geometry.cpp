@@ -1,9 +1,9 @@
 #include "sizing/geometry.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/format.h"
-#include "sizing/sizing_error.h"
 
 namespace orvanta {
 
@@ -41,8 +41,7 @@ std::string ValueText(const GeometryKey& k, double v) {
 
 [[noreturn]] void Refuse(SectionKind section, const GeometryKey& k, double v,
                          const std::string& why) {
-    throw SizingError(kGeometryKind,
-                      GeometryKeyPath(section, k) + " = " + ValueText(k, v) + ": " + why);
+    throw GeometryRefusal(section, k, v, why);
 }
 
 const GeometryKey& KeyOf(double SectionGeometry::*member) {
@@ -52,6 +51,15 @@ const GeometryKey& KeyOf(double SectionGeometry::*member) {
 }
 
 }  // namespace
+
+GeometryRefusal::GeometryRefusal(SectionKind section, const GeometryKey& key, double value,
+                                 std::string reason)
+    : SizingError(SizingErrorKind::Geometry,
+                  GeometryKeyPath(section, key) + " = " + ValueText(key, value) + ": " + reason),
+      section_(section),
+      key_(&key),
+      value_(value),
+      reason_(std::move(reason)) {}
 
 Geometry DefaultGeometry() {
     Geometry g;

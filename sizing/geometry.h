@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "diagram/diagram.h"
+#include "sizing/sizing_error.h"
 #include "sizing/tube_wall.h"
 
 namespace orvanta {
@@ -62,9 +63,27 @@ struct GeometryKeyRef {
 // The key that a path "geometry.SECTION.KEY" names, or none.
 std::optional<GeometryKeyRef> FindGeometryKey(std::string_view path);
 
-// Refuses geometry that makes no sense with a SizingError of kind "geometry"
-// naming the key: a value outside its key's range, a tube count that is not
-// whole, a wall that leaves no inner diameter.
+// A key's value refused, as data: the section and key (the path
+// "geometry.SECTION.KEY"), the value and the reason; the message is
+// "PATH = VALUE UNIT: REASON". Its kind is SizingErrorKind::Geometry.
+class GeometryRefusal : public SizingError {
+public:
+    GeometryRefusal(SectionKind section, const GeometryKey& key, double value, std::string reason);
+    SectionKind section() const noexcept { return section_; }
+    const GeometryKey& key() const noexcept { return *key_; }
+    double value() const noexcept { return value_; }
+    const std::string& reason() const noexcept { return reason_; }
+
+private:
+    SectionKind section_;
+    const GeometryKey* key_;
+    double value_;
+    std::string reason_;
+};
+
+// Refuses geometry that makes no sense with a GeometryRefusal naming the key:
+// a value outside its key's range, a tube count that is not whole, a wall that
+// leaves no inner diameter.
 void CheckSectionGeometry(SectionKind section, const SectionGeometry& g);
 void CheckGeometry(const Geometry& g);
 

@@ -276,7 +276,7 @@ public:
     }
 
     [[noreturn]] void Crossed(double gap, double at) const {
-        throw SizingError(kCrossingKind, std::string(SectionName(s_.kind)) +
+        throw SizingError(SizingErrorKind::Crossing, std::string(SectionName(s_.kind)) +
                                              ": the coolant and water lines cross (smallest gap " +
                                              FormatShortest(gap) + " °C at " + FormatShortest(at) +
                                              " of the load): no surface");
@@ -381,7 +381,7 @@ private:
         Check(kGroeneveldMassFlux, waterFlux_, "water side");
         const double Y = GroeneveldY(l.rho, v.rho, x);
         if (!(Y > 0))
-            throw SizingError(kCorrelationKind,
+            throw SizingError(SizingErrorKind::Correlation,
                               std::string(SectionName(s_.kind)) +
                                   ": Groeneveld's post-dryout correlation has no answer at p = " +
                                   FormatShortest(water_.p) + " MPa, x = " + FourDigits(x) +

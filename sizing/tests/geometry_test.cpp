@@ -5,6 +5,7 @@
 
 #include <numbers>
 
+#include "common/format.h"
 #include "common/testing/test_support.h"
 #include "sizing/sizing_error.h"
 
@@ -81,9 +82,18 @@ TEST(Geometry, RefusesWhatMakesNoSense) {
         try {
             CheckGeometry(g);
             ADD_FAILURE() << "accepted " << r.message;
-        } catch (const SizingError& e) {
-            EXPECT_STREQ(e.kind(), kGeometryKind);
+        } catch (const GeometryRefusal& e) {
+            EXPECT_EQ(e.kind(), SizingErrorKind::Geometry);
+            EXPECT_EQ(e.code(), StopCode::SizingGeometry);
             EXPECT_EQ(std::string(e.what()), r.message);
+            // The fields say what the message says.
+            EXPECT_EQ(e.section(), r.section);
+            EXPECT_EQ(e.key().member, r.member);
+            EXPECT_EQ(e.value(), r.value);
+            EXPECT_EQ(std::string(e.what()),
+                      GeometryKeyPath(e.section(), e.key()) + " = " + FormatShortest(e.value()) +
+                          (*e.key().unit != 0 ? std::string(" ") + e.key().unit : std::string()) +
+                          ": " + e.reason());
         }
     }
 }

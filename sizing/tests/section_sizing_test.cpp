@@ -200,7 +200,7 @@ TEST(SectionSizing, RefusalsCarryTheirKinds) {
         const char* what;
         SizingInputs in;
         SizingProperties props;
-        const char* kind;
+        SizingErrorKind kind;
         const char* message;
     };
     const SizingInputs crossing =
@@ -219,12 +219,12 @@ TEST(SectionSizing, RefusalsCarryTheirKinds) {
             {958.4, 4216, 2.8e-4, 0.68, 1.75}, {0.59, 2080, 1.2e-5, 0.025, 1.0}, 2.257e6};
     };
     const Row rows[] = {
-        {"crossing", crossing, ConstantProperties(), kCrossingKind,
+        {"crossing", crossing, ConstantProperties(), SizingErrorKind::Crossing,
          "economizer: the coolant and water lines cross (smallest gap -10 °C at 0 of the load): "
          "no surface"},
-        {"geometry", badGeometry, ConstantProperties(), kGeometryKind,
+        {"geometry", badGeometry, ConstantProperties(), SizingErrorKind::Geometry,
          "geometry.evaporator.pitch = 0.9: the relative pitch s/d_o must lie in (1, 10]"},
-        {"Groeneveld's Y", lowPressure, lowProps, kCorrelationKind,
+        {"Groeneveld's Y", lowPressure, lowProps, SizingErrorKind::Correlation,
          "evaporator: Groeneveld's post-dryout correlation has no answer at p = 0.1 MPa, x = "
          "0.1 (Y = -0.8445 <= 0, far outside its data)"},
     };
@@ -234,7 +234,7 @@ TEST(SectionSizing, RefusalsCarryTheirKinds) {
             SizeSections(r.in, BuildDiagram(r.in.diagram), r.props);
             ADD_FAILURE() << r.what << ": no error";
         } catch (const SizingError& e) {
-            EXPECT_STREQ(e.kind(), r.kind);
+            EXPECT_EQ(e.kind(), r.kind);
             EXPECT_EQ(std::string(e.what()), r.message);
         } catch (const Error& e) {
             ADD_FAILURE() << r.what << ": " << e.what();
