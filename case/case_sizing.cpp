@@ -19,31 +19,50 @@ SizingProperties CaseSizingProperties(const SgCase& calculated) {
     return PropertiesOf(calculated.CoolantCode, calculated.pTN, calculated.PropertySet);
 }
 
-CaseSizing SizeOutcome(const CaseOutcome& outcome, const Geometry& geometry) {
-    if (outcome.failure) return {std::nullopt, outcome.failure};
-    if (!outcome.diagram) return {std::nullopt, outcome.diagramFailure};
-    try {
-        return {SizeSections(OutcomeSizingInputs(outcome, geometry), *outcome.diagram,
-                             CaseSizingProperties(outcome.calculated)),
-                std::nullopt};
-    } catch (const Error& e) {
-        return {std::nullopt, SizingFailureOf(e)};
+SizedOutcome SizeOutcomeAlong(const CaseOutcome& outcome, const Geometry& geometry,
+                              SizingWanted wanted) {
+    SizedOutcome out;
+    if (outcome.failure) {
+        out.sizing.failure = out.along.failure = outcome.failure;
+        return out;
     }
+    if (!outcome.diagram) {
+        out.sizing.failure = out.along.failure = outcome.diagramFailure;
+        return out;
+    }
+    std::optional<SizingModel> model;
+    const SizingInputs in = OutcomeSizingInputs(outcome, geometry);
+    const SizingProperties properties = CaseSizingProperties(outcome.calculated);
+    if (wanted.surfaces) {
+        try {
+            model.emplace(in, *outcome.diagram, properties);
+            out.sizing.sizing = model->Surfaces();
+        } catch (const Error& e) {
+            out.sizing.failure = SizingFailureOf(e);
+        }
+        // The local values go with a sizing that was found.
+        if (out.sizing.failure) {
+            out.along.failure = out.sizing.failure;
+            return out;
+        }
+    }
+    if (wanted.along) {
+        try {
+            if (!model) model.emplace(in, *outcome.diagram, properties);
+            out.along.sections = model->Along();
+        } catch (const Error& e) {
+            out.along.failure = SizingFailureOf(e);
+        }
+    }
+    return out;
+}
+
+CaseSizing SizeOutcome(const CaseOutcome& outcome, const Geometry& geometry) {
+    return SizeOutcomeAlong(outcome, geometry, {true, false}).sizing;
 }
 
 DiagramSizing SizeAlongDiagram(const CaseOutcome& outcome, const Geometry& geometry) {
-    DiagramSizing out;
-    try {
-        CheckGeometry(geometry);
-        const SizingInputs in = OutcomeSizingInputs(outcome, geometry);
-        const SizingProperties properties = CaseSizingProperties(outcome.calculated);
-        for (const DiagramSection& s : outcome.diagram->sections)
-            out.sections.push_back(SizingAlong(in, s, properties));
-    } catch (const Error& e) {
-        out.sections.clear();
-        out.failure = SizingFailureOf(e);
-    }
-    return out;
+    return SizeOutcomeAlong(outcome, geometry, {false, true}).along;
 }
 
 CaseSizing SizeCase(const SgCase& start, const Geometry& geometry) {

@@ -35,6 +35,24 @@ struct DiagramSizing {
 };
 DiagramSizing SizeAlongDiagram(const CaseOutcome& outcome, const Geometry& geometry);
 
+// What a caller wants of the sizing: the surfaces, the local values at the
+// diagram's points, or both.
+struct SizingWanted {
+    bool surfaces = true, along = true;
+};
+
+// Both from one model per section, built once. The outcome's own stop, or the
+// stop that kept it from drawing the diagram, goes to both; the local values
+// are found only with a sizing found, where the surfaces are wanted too (a
+// stop of theirs is then the local values' stop), and keep their own failure
+// apart from the sizing's. The same bits as SizeOutcome and SizeAlongDiagram.
+struct SizedOutcome {
+    CaseSizing sizing;
+    DiagramSizing along;
+};
+SizedOutcome SizeOutcomeAlong(const CaseOutcome& outcome, const Geometry& geometry,
+                              SizingWanted wanted = {});
+
 // What the sizing of an outcome with a diagram starts from.
 SizingInputs OutcomeSizingInputs(const CaseOutcome& outcome, const Geometry& geometry);
 SizingProperties CaseSizingProperties(const SgCase& calculated);

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -223,12 +224,20 @@ public:
         if (water_.stretches.front().regime != WaterRegime::SinglePhase ||
             water_.stretches.size() > 1)
             saturation_ = props.saturation(water_.p);
-        if (IsLiquidMetal(in.diagram.coolant)) Check(kUshakovPitch, g_.pitch, "coolant side");
-        for (const Stretch& st : water_.stretches)
-            temperatures_.emplace_back(st.tA, st.hA, st.tB, st.hB);
     }
 
     const WaterPath& Water() const { return water_; }
+
+    // Every walk along the section starts here: it forgets what earlier
+    // points left behind (the remembered water temperatures, the warnings), so
+    // that each walk gives the bits of a model built for it alone.
+    void Restart() {
+        temperatures_.clear();
+        for (const Stretch& st : water_.stretches)
+            temperatures_.emplace_back(st.tA, st.hA, st.tB, st.hB);
+        warnings_.clear();
+        if (IsLiquidMetal(in_.diagram.coolant)) Check(kUshakovPitch, g_.pitch, "coolant side");
+    }
 
     // Whether the water on a two-phase stretch has the quality x at q. Where
     // boiling starts (x = 0) 1/X_tt goes as x^0.9, and at dry steam (x = 1)
@@ -276,10 +285,11 @@ public:
     }
 
     [[noreturn]] void Crossed(double gap, double at) const {
-        throw SizingError(SizingErrorKind::Crossing, std::string(SectionName(s_.kind)) +
-                                             ": the coolant and water lines cross (smallest gap " +
-                                             FormatShortest(gap) + " °C at " + FormatShortest(at) +
-                                             " of the load): no surface");
+        throw SizingError(SizingErrorKind::Crossing,
+                          std::string(SectionName(s_.kind)) +
+                              ": the coolant and water lines cross (smallest gap " +
+                              FormatShortest(gap) + " °C at " + FormatShortest(at) +
+                              " of the load): no surface");
     }
 
     const std::vector<Warning>& Warnings() const { return warnings_; }
@@ -607,14 +617,10 @@ std::string WarningText(SectionKind kind, const Warning& w) {
            " <= " + FormatShortest(r.hi) + (*r.unit != 0 ? std::string(" ") + r.unit : "");
 }
 
-}  // namespace
-
-std::vector<LocalSizing> SizingAlong(const SizingInputs& in, const DiagramSection& s,
-                                     const SizingProperties& properties) {
+// The local values at the diagram's points of a section with a load.
+std::vector<LocalSizing> LocalValues(SectionModel& m, const DiagramSection& s) {
     std::vector<LocalSizing> out;
-    if (s.load == 0) return out;
-    CheckSectionGeometry(s.kind, in.geometry[s.kind]);
-    SectionModel m(in, s, properties);
+    m.Restart();
     for (const DiagramPoint& point : s.points) {
         const Stretch* stretch = &m.Water().stretches.back();
         for (const Stretch& st : m.Water().stretches)
@@ -630,21 +636,41 @@ std::vector<LocalSizing> SizingAlong(const SizingInputs& in, const DiagramSectio
     return out;
 }
 
-Sizing SizeSections(const SizingInputs& in, const Diagram& diagram,
-                    const SizingProperties& properties) {
+}  // namespace
+
+struct SizingModel::Section {
+    SectionModel model;
+};
+
+SizingModel::SizingModel(const SizingInputs& in, const Diagram& diagram,
+                         const SizingProperties& properties)
+    : in_(in), diagram_(diagram), properties_(properties), models_(diagram.sections.size()) {
     CheckGeometry(in.geometry);
+}
+
+SizingModel::~SizingModel() = default;
+
+SizingModel::Section& SizingModel::ModelOf(std::size_t k) {
+    if (!models_[k])
+        models_[k] = std::make_unique<Section>(Section{{in_, diagram_.sections[k], properties_}});
+    return *models_[k];
+}
+
+Sizing SizingModel::Surfaces() {
     Sizing out;
-    for (const DiagramSection& s : diagram.sections) {
+    for (std::size_t k = 0; k < diagram_.sections.size(); ++k) {
+        const DiagramSection& s = diagram_.sections[k];
         if (s.load == 0) {
             SectionSizing empty;
             empty.kind = s.kind;
             out.sections.push_back(empty);
             continue;
         }
-        SectionModel model(in, s, properties);
-        out.sections.push_back(SizeSection(model, in, s));
+        SectionModel& model = ModelOf(k).model;
+        model.Restart();
+        out.sections.push_back(SizeSection(model, in_, s));
         const SectionSizing& r = out.sections.back();
-        const SectionGeometry& g = in.geometry[s.kind];
+        const SectionGeometry& g = in_.geometry[s.kind];
         const double dOut = g.d_out * 1e-3, dIn = (g.d_out - 2 * g.wall) * 1e-3;
         out.totalArea += r.area;
         out.tubeMass += CheckFinite(kSteelDensity * g.tubes * r.length * std::numbers::pi / 4 *
@@ -652,6 +678,28 @@ Sizing SizeSections(const SizingInputs& in, const Diagram& diagram,
         for (const Warning& w : model.Warnings()) out.warnings.push_back(WarningText(s.kind, w));
     }
     return out;
+}
+
+std::vector<std::vector<LocalSizing>> SizingModel::Along() {
+    std::vector<std::vector<LocalSizing>> out;
+    for (std::size_t k = 0; k < diagram_.sections.size(); ++k) {
+        const DiagramSection& s = diagram_.sections[k];
+        out.push_back(s.load == 0 ? std::vector<LocalSizing>{} : LocalValues(ModelOf(k).model, s));
+    }
+    return out;
+}
+
+std::vector<LocalSizing> SizingAlong(const SizingInputs& in, const DiagramSection& s,
+                                     const SizingProperties& properties) {
+    if (s.load == 0) return {};
+    CheckSectionGeometry(s.kind, in.geometry[s.kind]);
+    SectionModel m(in, s, properties);
+    return LocalValues(m, s);
+}
+
+Sizing SizeSections(const SizingInputs& in, const Diagram& diagram,
+                    const SizingProperties& properties) {
+    return SizingModel(in, diagram, properties).Surfaces();
 }
 
 }  // namespace orvanta

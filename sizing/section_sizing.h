@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,15 +75,43 @@ struct LocalSizing {
     double qOuter = 0;                        // W/m², outer surface
 };
 
-// At every point the diagram drew for the section (none for a zero load); a
-// point on a branch change takes the earlier side's branch. Errors as
-// SizeSections gives them.
+// The sizing of one diagram: one model per section with a load, built at its
+// first use and kept, so that the surfaces and the local values at the
+// diagram's points come from the same model. Each call gives the bits that a
+// model built for it alone would give, in either order. The arguments outlive
+// it. Errors: GeometryRefusal from the constructor for a refused key;
+// SizingError of kind Crossing where the gap is not above zero, Correlation
+// where Groeneveld's Y ≤ 0; the property routines' stops pass through.
+class SizingModel {
+public:
+    SizingModel(const SizingInputs& in, const Diagram& diagram, const SizingProperties& properties);
+    ~SizingModel();
+    SizingModel(const SizingModel&) = delete;
+    SizingModel& operator=(const SizingModel&) = delete;
+
+    // Every section of the diagram, in its order; a section with no load sized empty.
+    Sizing Surfaces();
+
+    // The local values at every point the diagram drew, section by section in
+    // its order (none for a zero load); a point on a branch change takes the
+    // earlier side's branch.
+    std::vector<std::vector<LocalSizing>> Along();
+
+private:
+    struct Section;
+    Section& ModelOf(std::size_t k);
+
+    const SizingInputs& in_;
+    const Diagram& diagram_;
+    const SizingProperties& properties_;
+    std::vector<std::unique_ptr<Section>> models_;  // by the diagram's sections, built on first use
+};
+
+// One section's local values, from a model of its own (as Along gives them).
 std::vector<LocalSizing> SizingAlong(const SizingInputs& in, const DiagramSection& section,
                                      const SizingProperties& properties);
 
-// Every section of the diagram with a load. SizingError: "geometry" for a
-// refused key, "crossing" where the gap is not above zero, "correlation" where
-// Groeneveld's Y ≤ 0; the property routines' stops pass through.
+// SizingModel(in, diagram, properties).Surfaces().
 Sizing SizeSections(const SizingInputs& in, const Diagram& diagram,
                     const SizingProperties& properties);
 

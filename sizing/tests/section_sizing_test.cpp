@@ -145,6 +145,74 @@ TEST(SectionSizing, LocalValuesAlongTheDiagramMatchTheSection) {
     }
 }
 
+void ExpectSameBits(const Sizing& a, const Sizing& b) {
+    ASSERT_EQ(a.sections.size(), b.sections.size());
+    for (std::size_t k = 0; k < a.sections.size(); ++k) {
+        const SectionSizing &x = a.sections[k], &y = b.sections[k];
+        SCOPED_TRACE(SectionName(x.kind));
+        for (auto m : {&SectionSizing::area, &SectionSizing::length, &SectionSizing::U_mean,
+                       &SectionSizing::qMax, &SectionSizing::qMaxAt, &SectionSizing::tWallMax,
+                       &SectionSizing::tWallMaxAt})
+            EXPECT_EQ(x.*m, y.*m);
+        for (auto m : {&SectionSizing::alphaCoolant, &SectionSizing::alphaWater,
+                       &SectionSizing::coolantVelocity, &SectionSizing::waterMassFlux,
+                       &SectionSizing::waterVelocity, &SectionSizing::ReCoolant,
+                       &SectionSizing::PeCoolant, &SectionSizing::ReWater})
+            EXPECT_EQ(x.*m, y.*m);
+        EXPECT_EQ(x.dryoutAt, y.dryoutAt);
+    }
+    EXPECT_EQ(a.totalArea, b.totalArea);
+    EXPECT_EQ(a.tubeMass, b.tubeMass);
+    EXPECT_EQ(a.warnings, b.warnings);
+}
+
+// One model per section for both the surfaces and the local values: each
+// call gives what a model of its own gives, to the bit, in either order and
+// again, though the water temperatures the first walk found are remembered.
+TEST(SectionSizing, OneModelGivesTheBitsOfModelsOfTheirOwn) {
+    const SizingInputs in = TwoSections(40, [](HandBalance& b) {
+        b.c.coolant = 'W';
+        b.c.pTN = 16;
+        b.c.Tpw = 150;
+        b.r.TtnEkB = b.r.TtnIsE = 346;
+        b.r.TtnIsB = 347;
+    });
+    const Diagram diagram = BuildDiagram(in.diagram);
+    const SizingProperties props =
+        PropertiesOf(in.diagram.coolant, in.diagram.pTN, PropertySet::Specified);
+    const Sizing alone = SizeSections(in, diagram, props);
+    std::vector<std::vector<LocalSizing>> aloneAlong;
+    for (const DiagramSection& section : diagram.sections)
+        aloneAlong.push_back(SizingAlong(in, section, props));
+    const auto expectAlong = [&](const std::vector<std::vector<LocalSizing>>& along) {
+        ASSERT_EQ(along.size(), aloneAlong.size());
+        for (std::size_t k = 0; k < along.size(); ++k) {
+            ASSERT_EQ(along[k].size(), aloneAlong[k].size());
+            for (std::size_t i = 0; i < along[k].size(); ++i) {
+                const LocalSizing &x = along[k][i], &y = aloneAlong[k][i];
+                EXPECT_EQ(x.U, y.U);
+                EXPECT_EQ(x.alphaCoolant, y.alphaCoolant);
+                EXPECT_EQ(x.alphaWater, y.alphaWater);
+                EXPECT_EQ(x.qOuter, y.qOuter);
+            }
+        }
+    };
+    {
+        SCOPED_TRACE("surfaces first");
+        SizingModel model(in, diagram, props);
+        ExpectSameBits(model.Surfaces(), alone);
+        expectAlong(model.Along());
+        ExpectSameBits(model.Surfaces(), alone);
+    }
+    {
+        SCOPED_TRACE("local values first");
+        SizingModel model(in, diagram, props);
+        expectAlong(model.Along());
+        ExpectSameBits(model.Surfaces(), alone);
+        expectAlong(model.Along());
+    }
+}
+
 // The surface of a section by a composite midpoint sum of n points over the
 // local values that SizingAlong gives: 1000·Σ Δq/q_o, q in kW.
 double MidpointSurface(const SizingInputs& in, const DiagramSection& section,
