@@ -187,6 +187,18 @@ CoolantState WaterCoolant(double t, double pTN) {
 
 }  // namespace
 
+std::span<const double> SpecifiedPropertyBreaks(CoolantCode code) {
+    static constexpr double kLead[] = {kLeadConductivityBreak};
+    static constexpr double kPotassium[] = {kPotassiumHeatCapacityBreak};
+    switch (code) {
+        case 'P':
+            return kLead;
+        case 'K':
+            return kPotassium;
+    }
+    return {};
+}
+
 bool StateNeedsPressure(CoolantCode code) {
     return code == 'W' || code == 'H' || code == 'C';
 }

@@ -2,6 +2,7 @@
 // pressure, in SI units, from either of two sets of property data.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct CoolantState {
     // outside the range its source states, one sentence each.
     std::vector<std::string> warnings;
 };
+
+// The temperatures, °C, rising, where a property of the specified state
+// changes formula: lead's conductivity (CWPB), potassium's heat capacity
+// (SWKL); none for the other coolants (water's pieces are its own).
+std::span<const double> SpecifiedPropertyBreaks(CoolantCode code);
 
 // True for the coolants whose state depends on the pressure: W, H, C.
 bool StateNeedsPressure(CoolantCode code);

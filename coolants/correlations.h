@@ -15,12 +15,16 @@ namespace orvanta {
 using PropertyCode = char;
 
 // Lead, 300…800 °C. C kJ/(kg·K) (constant 0.1473), L W/(m·K), N m²/s, P the
-// Prandtl number, R kg/m³; M is not served.
+// Prandtl number, R kg/m³; M is not served. L changes formula at
+// kLeadConductivityBreak (the upper one from there on).
 double CWPB(PropertyCode letter, double t);
+inline constexpr double kLeadConductivityBreak = 550;  // °C
 
 // Potassium, 100…1200 °C (its message names 100-800). C kJ/(kg·K), L W/(m·K),
-// M 1e-6 Pa·s, N m²/s, P the Prandtl number, R kg/m³.
+// M 1e-6 Pa·s, N m²/s, P the Prandtl number, R kg/m³. C changes formula at
+// kPotassiumHeatCapacityBreak (the upper one from there on).
 double SWKL(PropertyCode letter, double t);
+inline constexpr double kPotassiumHeatCapacityBreak = 500;  // °C
 
 // Sodium, 0…800 °C, quintics in t/100. C kJ/(kg·K), L W/(m·K), M 1e-6 Pa·s,
 // P 1e4 × the Prandtl number, R kg/m³; N is not served.

@@ -14,7 +14,7 @@ double CWPB(PropertyCode letter, double t) {
         case 'C':
             return 0.1473;
         case 'L':
-            if (t < 550) return CheckFinite(0.0023 * t + 14.3);
+            if (t < kLeadConductivityBreak) return CheckFinite(0.0023 * t + 14.3);
             return CheckFinite(29.5 - 0.05667 * t + 5.73e-5 * t * t);
         case 'N':
             return CheckFinite((43.8 - 0.0757 * t + 4.67e-5 * t * t) / 1e8);

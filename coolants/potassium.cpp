@@ -16,7 +16,8 @@ double SWKL(PropertyCode letter, double t) {
     const double t4 = t3 * t;
     switch (UpperLetter(letter)) {
         case 'C':
-            if (t < 500) return CheckFinite(0.7244 - 2.056e-5 * t - 1.401e-7 * t2);
+            if (t < kPotassiumHeatCapacityBreak)
+                return CheckFinite(0.7244 - 2.056e-5 * t - 1.401e-7 * t2);
             return CheckFinite(0.7103 + 2.65e-5 * t - 1.786e-7 * t2);
         case 'L':
             return CheckFinite(51.212 - 0.03278 * t + 1.0664e-5 * t2);

@@ -26,6 +26,28 @@ double Cp(CoolantCode code, double t) {
 
 // ---- the specified set: the routines' own values in SI units -----------------
 
+// Each break the specified state tells is where its property changes formula:
+// the lower formula just below it, the upper one from it on (hand values of the
+// routines' printed polynomials).
+TEST(SpecifiedState, TellsWhereAPropertyChangesFormula) {
+    ASSERT_EQ(SpecifiedPropertyBreaks('P').size(), 1u);
+    ASSERT_EQ(SpecifiedPropertyBreaks('K').size(), 1u);
+    const double lead = SpecifiedPropertyBreaks('P')[0],
+                 potassium = SpecifiedPropertyBreaks('K')[0];
+    EXPECT_EQ(lead, 550);
+    EXPECT_EQ(potassium, 500);
+    const double below = std::nextafter(lead, 0.0);
+    EXPECT_NEAR(State_TN('P', below, 0, PropertySet::Specified).lambda, 0.0023 * 550 + 14.3, 1e-9);
+    EXPECT_NEAR(State_TN('P', lead, 0, PropertySet::Specified).lambda,
+                29.5 - 0.05667 * 550 + 5.73e-5 * 550 * 550, 1e-9);
+    EXPECT_NEAR(State_TN('K', std::nextafter(potassium, 0.0), 0, PropertySet::Specified).cp,
+                0.7244 - 2.056e-5 * 500 - 1.401e-7 * 500 * 500, 1e-12);
+    EXPECT_NEAR(State_TN('K', potassium, 0, PropertySet::Specified).cp,
+                0.7103 + 2.65e-5 * 500 - 1.786e-7 * 500 * 500, 1e-12);
+    for (CoolantCode code : {'N', 'B', 'S', 'H', 'C', 'W'})
+        EXPECT_TRUE(SpecifiedPropertyBreaks(code).empty()) << code;
+}
+
 // Every property a routine serves is that routine's value, scaled to SI to
 // the bit; only what it does not serve is derived.
 TEST(SpecifiedState, TakesEachPropertyFromItsRoutine) {
