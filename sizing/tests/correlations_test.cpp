@@ -59,6 +59,12 @@ TEST(Gnielinski, FrictionAgreesWithColebrook) {
         EXPECT_NEAR(SmoothTubeFriction(Re), Colebrook(Re), 0.02 * Colebrook(Re)) << Re;
 }
 
+TEST(Gnielinski, WithFilonenkosFrictionByHand) {
+    // (1.82·5 − 1.64)⁻² and the formula with it, evaluated by hand.
+    EXPECT_NEAR(SmoothTubeFriction(1e5), 0.017968935304645328, 1e-15);
+    EXPECT_NEAR(ForcedConvectionNu(1e5, 1.2), 247.57931899890707, 1e-11);
+}
+
 TEST(Gnielinski, LaminarBelow2300TurbulentAbove) {
     EXPECT_EQ(ForcedConvectionNu(2299.999, 0.7), kLaminarNu);
     EXPECT_EQ(ForcedConvectionNu(100, 5), kLaminarNu);
