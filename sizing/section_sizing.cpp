@@ -86,6 +86,14 @@ void SetEnd(SectionSizing& r, int end, const LocalPoint& pt) {
     r.ReWater[end] = pt.ReW;
 }
 
+// The place of sample i of a piece as a fraction of the load: a section's own
+// ends are 0 and 1, not the inset points that stand for them.
+double SamplePlace(const Piece& p, int i, double load) {
+    if (i == 0 && p.a == 0) return 0.0;
+    if (i == kSamples - 1 && p.b == load) return 1.0;
+    return Div(SampleAt(p.a, p.b, i), load);
+}
+
 void StartExtremes(SectionSizing& r, const LocalPoint& pt, double at) {
     r.alphaCoolant = {pt.alphaC, pt.alphaC};
     r.alphaWater = {pt.alphaW, pt.alphaW};
@@ -184,7 +192,7 @@ SectionSizing SizeSection(SectionModel& m, const SizingInputs& in, const Diagram
     for (const Piece& p : pieces) {
         const std::vector<LocalPoint>& samples = p.samples;
         for (int i = 0; i < kSamples; ++i) {
-            const double at = Div(SampleAt(p.a, p.b, i), s.load);
+            const double at = SamplePlace(p, i, s.load);
             if (firstPoint) {
                 SetEnd(r, 0, samples.front());
                 StartExtremes(r, samples.front(), at);

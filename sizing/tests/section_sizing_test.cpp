@@ -107,9 +107,34 @@ TEST(SectionSizing, ConstantUEconomizerAgainstAMidpointSum) {
     EXPECT_NEAR(e.U_mean, 1000 * 30000 / (e.area * 50), 1e-9 * e.U_mean);
     EXPECT_NEAR(e.waterMassFlux[0], Gw, 1e-9 * Gw);
     EXPECT_NEAR(e.waterVelocity[1], Gw / kLiquid.rho, 1e-9);
-    // The hottest wall lies at the coolant's inlet, q = load.
-    EXPECT_NEAR(e.tWallMaxAt, 1, 1e-6);
+    // The hottest wall lies at the coolant's inlet, q = load: the end itself.
+    EXPECT_EQ(e.tWallMaxAt, 1);
     EXPECT_NEAR(e.tWallMax, 400 - e.qMax * (1 / alphaC + wall.foulingCoolant), 1e-3);
+}
+
+// An extremum at a section's end is placed at that end, 0 or 1, not at the
+// inset point that stands for it. With U constant the flux follows the gap.
+TEST(SectionSizing, TheEndsAreTheEnds) {
+    struct Row {
+        const char* what;
+        void (*change)(HandBalance&);
+        double qMaxAt;
+    };
+    const Row rows[] = {
+        {"the widest gap at the coolant's inlet", nullptr, 1},
+        {"the widest gap at the water's inlet",
+         [](HandBalance& b) {
+             b.r.TtnEkE = 320;
+             b.r.TtnEkB = b.r.TtnIsE = 340;
+         },
+         0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const SizingInputs in = TwoSections(40, r.change);
+        const Sizing s = SizeSections(in, BuildDiagram(in.diagram), ConstantProperties());
+        EXPECT_EQ(s.sections[0].qMaxAt, r.qMaxAt);
+    }
 }
 
 TEST(SectionSizing, EvaporatorDriesOutAtItsQuality) {
